@@ -1,0 +1,27 @@
+# Makes the target `assets`: the pictures, the music and the language tables, included as they are by the assembler.
+function(add_built_in_files)
+    set(root ${PROJECT_SOURCE_DIR})
+    file(GLOB_RECURSE paths CONFIGURE_DEPENDS RELATIVE ${root}/assets ${root}/assets/*.svg ${root}/assets/*.ogg)
+    file(GLOB tables CONFIGURE_DEPENDS RELATIVE ${root}/shell ${root}/shell/lang/*.txt)
+    list(APPEND paths ${tables})
+    list(SORT paths)
+
+    foreach(path ${paths})
+        if(path IN_LIST tables)
+            set(file ${root}/shell/${path})
+        else()
+            set(file ${root}/assets/${path})
+        endif()
+        string(MAKE_C_IDENTIFIER "file_${path}" symbol)
+        string(APPEND definitions "BUILD_IN(${symbol}, \"${file}\")\n")
+        string(APPEND entries "        {\"${path}\", {${symbol}, ${symbol}_end}},\n")
+        list(APPEND files ${file})
+    endforeach()
+
+    configure_file(${root}/cmake/built_in.cpp.in ${PROJECT_BINARY_DIR}/built_in.cpp @ONLY)
+    set_source_files_properties(${PROJECT_BINARY_DIR}/built_in.cpp PROPERTIES OBJECT_DEPENDS "${files}")
+    add_library(assets STATIC ${PROJECT_BINARY_DIR}/built_in.cpp)
+    # A compiler cache would not see the included files change.
+    set_target_properties(assets PROPERTIES CXX_COMPILER_LAUNCHER "")
+    publish_headers(assets assets)
+endfunction()
