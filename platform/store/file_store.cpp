@@ -1,0 +1,132 @@
+#include "platform/store/file_store.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <fstream>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <system_error>
+#include <utility>
+
+namespace doors::platform {
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+/// A real record is below a kilobyte.
+constexpr std::uintmax_t largestFile = 256 * 1024;
+
+/// An open file or folder. Throws std::system_error.
+class Descriptor {
+public:
+    Descriptor(fs::path path, int flags) : path_(std::move(path)), fd_(::open(path_.c_str(), flags | O_CLOEXEC, 0600)) {
+        if (fd_ < 0) fail();
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() { ::close(fd_); }
+
+    void write(std::string_view bytes) const {
+        while (!bytes.empty()) {
+            const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
+            if (written < 0 && errno != EINTR) fail();
+            if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
+        }
+    }
+    /// EINVAL comes from file systems that have nothing to sync.
+    void sync() const {
+        if (::fsync(fd_) != 0 && errno != EINVAL) fail();
+    }
+    /// Holds until it is closed. A file system without locks does without.
+    void lock() const { ::flock(fd_, LOCK_EX); }
+
+private:
+    [[noreturn]] void fail() const { throw std::system_error(errno, std::generic_category(), path_.string()); }
+
+    fs::path path_;
+    int fd_;
+};
+
+void replaceAtomically(const fs::path& folderPath, const fs::path& file, std::string_view bytes) {
+    const Descriptor folder(folderPath, O_RDONLY | O_DIRECTORY);
+    folder.lock();  // two running games share the draft's name
+    const fs::path draftPath = file.string() + ".new";
+    const Descriptor draft(draftPath, O_WRONLY | O_CREAT | O_TRUNC);
+    draft.write(bytes);
+    draft.sync();
+    fs::rename(draftPath, file);
+    folder.sync();
+}
+
+/// Null or discarded if the file cannot be read, is too large or is not JSON.
+Json readJson(const fs::path& file) {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(file, error);
+    if (error || size > largestFile) return nullptr;
+    std::string bytes(size, '\0');
+    if (!std::ifstream(file, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return nullptr;
+    return Json::parse(bytes, nullptr, /*allow_exceptions=*/false);
+}
+
+}  // namespace
+
+FileStore::FileStore(fs::path folder, std::string_view name)
+    : folder_(std::move(folder)), file_(folder_ / (std::string(name) + ".json")) {
+    std::error_code error;
+    if (fs::status(file_, error).type() == fs::file_type::not_found) return;
+
+    if (const Json record = readJson(file_); record.is_object()) {
+        for (const auto& [key, value] : record.items()) {
+            if (value.is_number()) values_[key] = value.get<double>();
+            if (value.is_string()) values_[key] = value.get<std::string>();
+        }
+        return;
+    }
+    badFileInPlace_ = true;
+    try {
+        setBadFileAside();
+    } catch (const std::system_error& failure) {
+        std::clog << "store: cannot set an unreadable file aside: " << failure.what() << '\n';
+    }
+}
+
+std::optional<Store::Value> FileStore::get(std::string_view key) const {
+    const auto found = values_.find(key);
+    if (found == values_.end()) return std::nullopt;
+    return found->second;
+}
+
+void FileStore::set(std::string_view key, Value value) {
+    values_.insert_or_assign(std::string(key), std::move(value));
+}
+
+void FileStore::flush() {
+    Json record = Json::object();
+    for (const auto& entry : values_) std::visit([&](const auto& value) { record[entry.first] = value; }, entry.second);
+    try {
+        fs::create_directories(folder_);
+        if (badFileInPlace_) setBadFileAside();
+        replaceAtomically(folder_, file_, record.dump(2, ' ', false, Json::error_handler_t::replace) + '\n');
+    } catch (const std::system_error& failure) {
+        std::clog << "store: cannot save: " << failure.what() << '\n';
+    }
+}
+
+void FileStore::setBadFileAside() {
+    if (fs::exists(fs::symlink_status(file_))) {
+        const auto numbered = [this](int number) { return file_.string() + ".bad" + std::to_string(number); };
+        int number = 1;
+        while (fs::exists(fs::symlink_status(numbered(number)))) ++number;
+        fs::rename(file_, numbered(number));
+        std::clog << "store: an unreadable file was set aside as " << numbered(number) << '\n';
+    }
+    badFileInPlace_ = false;
+}
+
+}  // namespace doors::platform

@@ -1,0 +1,35 @@
+// The store, kept as one JSON file in a folder.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "stage/device.h"
+
+namespace doors::platform {
+
+/// Never fails: what goes wrong is said in the debug log, and play goes on with the record in memory.
+class FileStore final : public Store {
+public:
+    /// Reads `<folder>/<name>.json`. A file that holds no record is renamed to `<name>.json.bad1`, `.bad2` and so on.
+    /// Values that are neither numbers nor texts count as absent.
+    FileStore(std::filesystem::path folder, std::string_view name);
+
+    std::optional<Value> get(std::string_view key) const override;
+    void set(std::string_view key, Value value) override;
+    /// Makes the folder if need be. Killed at any moment, it leaves the old record or the new one.
+    void flush() override;
+
+private:
+    void setBadFileAside();
+
+    std::filesystem::path folder_;
+    std::filesystem::path file_;
+    std::map<std::string, Value, std::less<>> values_;
+    bool badFileInPlace_ = false;  ///< nothing is written until it has been set aside
+};
+
+}  // namespace doors::platform
