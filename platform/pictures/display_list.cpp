@@ -1,0 +1,227 @@
+#include "platform/pictures/display_list.h"
+
+#include <concepts>
+#include <set>
+#include <span>
+#include <utility>
+
+#include "platform/pictures/glow.h"
+#include "platform/pictures/text.h"
+
+namespace doors::platform {
+
+namespace {
+
+/// A shape up to this many screens large is drawn whole, so that it can slide anywhere.
+constexpr double largestWholeShape = 1.3;
+/// Of a larger one that has moved, what is in sight is drawn out to a grid of this many pixels.
+constexpr double slideGrid = 512;
+
+/// A 64-bit digest of all that decides some pixels.
+class Look {
+public:
+    template <class... Values>
+    explicit Look(const Values&... values) {
+        (add(values), ...);
+    }
+    operator std::uint64_t() const { return digest_; }
+
+private:
+    template <std::integral Number>
+    void add(Number number) {
+        digest_ = (digest_ ^ static_cast<std::uint64_t>(number)) * 0x9E3779B97F4A7C15;
+        digest_ ^= digest_ >> 29;
+    }
+    /// Rounded, so that the noise of arithmetic makes no new look.
+    void add(double number) { add(std::llround(number * 65536)); }
+    void add(const std::string& text) { add(std::hash<std::string>{}(text)); }
+    void add(const Matrix& m) { add(Look(m.a, m.b, m.c, m.d, m.e, m.f).digest_); }
+    void add(const Box& box) { add(Look(box.x, box.y, box.width, box.height).digest_); }
+    void add(const PixelBox& box) { add(Look(box.x, box.y, box.width, box.height).digest_); }
+
+    std::uint64_t digest_ = 0x243F6A8885A308D3;
+};
+
+/// How a clip or shape lies on the screen.
+struct View {
+    Matrix exact;
+    /// Where it was drawn it lies exactly; from there it moves by whole pixels, and so keeps its bitmaps.
+    Matrix snapped;
+    Matrix resting;
+    PixelBox window;
+
+    View inner(const Matrix& matrix, const Placement* placement) const {
+        const Matrix home = placement ? placement->poses.front().matrix : Matrix{};
+        View view{exact * matrix, exact * matrix,
+                  resting * Matrix{matrix.a, matrix.b, matrix.c, matrix.d, home.e, home.f}, window};
+        // The bias keeps a move by half a pixel from rounding now this way, now that.
+        const auto snap = [](double rest, double now) { return rest + std::floor(now - rest + 0.501); };
+        view.snapped.e = snap(view.resting.e, view.exact.e);
+        view.snapped.f = snap(view.resting.f, view.exact.f);
+        return view;
+    }
+};
+
+class ListBuilder {
+public:
+    explicit ListBuilder(const PixelBox& screen)
+        : screen_(screen), stretch_(Matrix::scaling(screen.width / stageBox.width, screen.height / stageBox.height)) {}
+
+    DisplayList build(const Stage& stage) {
+        const View whole{stretch_, stretch_, stretch_, screen_};
+        for (const Clip* top : {&stage.root(), &stage.overlay()}) addClip(*top, whole.inner(top->matrix(), nullptr));
+        return std::move(list_);
+    }
+
+private:
+    void addClip(const Clip& clip, View view) {
+        if (!clip.visible() || clip.alpha() <= 0 || !view.exact.invertible()) return;
+        const std::size_t first = list_.size();
+        const PixelBox outerWindow = view.window;
+        std::optional<Box> turnedMask = clip.symbol().mask;
+        if (turnedMask && isUpright(view.exact)) {
+            // Neighbours round their common edge alike, and so leave no seam.
+            const Box box = view.exact.map(*std::exchange(turnedMask, std::nullopt));
+            const auto edge = [](double at) { return std::floor(at + 0.501); };
+            view.window = view.window.intersected(
+                PixelBox::between(edge(box.x), edge(box.y), edge(box.right()), edge(box.bottom())));
+        }
+
+        addContents(clip, view);
+        if (turnedMask) addGroup(first, {turnedMask}, view.snapped, 1);
+        if (clip.glow()) addGlow(first, *clip.glow(), outerWindow);
+        if (clip.alpha() >= 1) return;
+        if (list_.size() == first + 1) {
+            list_.back().alpha *= clip.alpha();
+        } else {
+            addGroup(first, {}, {}, clip.alpha());
+        }
+    }
+
+    void addContents(const Clip& clip, const View& view) {
+        for (const Clip::Layer& layer : clip.layers()) {
+            if (layer.clip) {
+                addClip(*layer.clip, view.inner(layer.clip->matrix(), layer.placement));
+                continue;
+            }
+            const Pose& pose = layer.placement->poseOn(clip.frame());
+            const auto& shape = dynamic_cast<const SvgShape&>(*layer.placement->shape);
+            add({.what = &shape, .alpha = pose.alpha, .look = shape.serial()}, shape.bounds(),
+                view.inner(pose.matrix, layer.placement));
+        }
+        if (const auto& field = clip.field(); field && !field->text.empty()) {
+            const TextFormat& f = field->format;
+            const Look look(field->box, field->text, f.size, f.colour, static_cast<int>(f.align), f.bold, f.italic,
+                            f.serif, f.cutOff, f.language);
+            add({.what = &*field, .look = look}, reachOf(*field), view);
+        }
+        for (const Line& line : clip.lines()) {
+            const auto around = [w = line.width](Point end) { return Box{end.x - w / 2, end.y - w / 2, w, w}; };
+            const Look look(line.from.x, line.from.y, line.to.x, line.to.y, line.width, line.colour);
+            add({.what = line, .look = look}, around(line.from).united(around(line.to)), view);
+        }
+    }
+
+    void add(Entry entry, const Box& bounds, const View& view) {
+        if (bounds.empty() || entry.alpha <= 0 || !view.snapped.invertible()) return;
+        const Box exact = view.snapped.map(bounds);
+        constexpr double rim = 1.01;  // for smoothed edges; not whole, so that noise cannot tip it over a pixel's edge
+        entry.place = PixelBox::around({exact.x - rim, exact.y - rim, exact.width + 2 * rim, exact.height + 2 * rim});
+        if (entry.place.area() > screen_.area() * largestWholeShape) entry.place = entry.place.intersected(sight(view));
+        entry.seen = entry.place.intersected(view.window);
+        if (entry.seen.empty()) return;
+        entry.matrix = fromCornerOf(entry.place) * view.snapped;
+        entry.look = Look(entry.what.index(), entry.look, entry.matrix, entry.place.width, entry.place.height);
+        list_.push_back(std::move(entry));
+    }
+
+    /// The screen, or for something that slides a box around it that slides along.
+    PixelBox sight(const View& view) const {
+        const double dx = std::round(view.snapped.e - view.resting.e);
+        const double dy = std::round(view.snapped.f - view.resting.f);
+        const auto below = [](double shift) { return shift - std::ceil(shift / slideGrid) * slideGrid; };
+        const auto above = [](double shift) { return shift - std::floor(shift / slideGrid) * slideGrid; };
+        return PixelBox::between(below(dx), below(dy), screen_.width + above(dx), screen_.height + above(dy));
+    }
+
+    void addGroup(std::size_t first, const Group& group, const Matrix& matrix, double alpha) {
+        const PixelBox box = seenFrom(first);
+        if (box.empty()) return;
+        Entry entry{.what = group, .members = list_.size() - first, .place = box, .seen = box, .alpha = alpha};
+        entry.matrix = fromCornerOf(box) * matrix;
+        entry.look = Look(entry.members, entry.matrix, group.mask.value_or(Box{}));
+        list_.insert(list_.begin() + static_cast<std::ptrdiff_t>(first), std::move(entry));
+    }
+
+    void addGlow(std::size_t first, Glow glow, const PixelBox& window) {
+        const PixelBox source = seenFrom(first);
+        if (source.empty()) return;
+        glow.blurX *= stretch_.a;
+        glow.blurY *= stretch_.d;
+        const PixelBox box = reachOf(glow, source);
+        Entry entry{.what = glow, .members = list_.size() - first, .place = box, .seen = box.intersected(window)};
+        entry.look = Look(glow.colour, glow.alpha, glow.blurX, glow.blurY, glow.strength, glow.quality);
+        for (const Entry& member : std::span(list_).subspan(first)) {
+            entry.look = Look(entry.look, member.look, member.alpha, member.place.moved(-box.x, -box.y),
+                              member.seen.moved(-box.x, -box.y));
+        }
+        list_.insert(list_.begin() + static_cast<std::ptrdiff_t>(first), std::move(entry));
+    }
+
+    PixelBox seenFrom(std::size_t first) const {
+        PixelBox all;
+        for (const Entry& entry : std::span(list_).subspan(first)) all = all.united(entry.seen);
+        return all;
+    }
+
+    PixelBox screen_;
+    Matrix stretch_;
+    DisplayList list_;
+};
+
+void collectUnmeasured(const Clip& clip, std::set<const Fragment*>& fragments) {
+    if (!clip.visible() || clip.alpha() <= 0) return;
+    for (const Clip::Layer& layer : clip.layers()) {
+        if (layer.clip) {
+            collectUnmeasured(*layer.clip, fragments);
+            continue;
+        }
+        for (const SvgShape::Piece& piece : dynamic_cast<const SvgShape&>(*layer.placement->shape).pieces()) {
+            if (!piece.fragment->measured()) fragments.insert(piece.fragment);
+        }
+    }
+}
+
+}  // namespace
+
+DisplayList displayListOf(const Stage& stage, const PixelBox& screen) {
+    return ListBuilder(screen).build(stage);
+}
+
+std::vector<const Fragment*> unmeasuredFragments(const Stage& stage) {
+    std::set<const Fragment*> fragments;
+    for (const Clip* top : {&stage.root(), &stage.overlay()}) collectUnmeasured(*top, fragments);
+    return {fragments.begin(), fragments.end()};
+}
+
+// Entries that both lists hold in the same order do no damage; all others do.
+PixelBox damageBetween(const DisplayList& before, const DisplayList& after) {
+    PixelBox damage;
+    auto next = before.begin();
+    for (const Entry& entry : after) {
+        const auto same = std::find_if(next, before.end(), [&entry](const Entry& old) {
+            return old.look == entry.look && old.place == entry.place && old.seen == entry.seen &&
+                   old.alpha == entry.alpha;
+        });
+        if (same == before.end()) {
+            damage = damage.united(entry.seen);
+            continue;
+        }
+        for (; next != same; ++next) damage = damage.united(next->seen);
+        ++next;
+    }
+    for (; next != before.end(); ++next) damage = damage.united(next->seen);
+    return damage;
+}
+
+}  // namespace doors::platform
