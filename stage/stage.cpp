@@ -194,7 +194,7 @@ void Stage::pointerUp(Point at) {
     const Chain chain = chainAt(at);
     showButtonStates(pressed);
     for (const auto& clip : chain) clip->fire(Input::release);
-    tellListeners(Input::releaseAnywhere);
+    if (!overlay_->hit(at)) tellListeners(Input::releaseAnywhere);
     for (const auto& clip : chain) {
         if (holds(pressed, clip)) clip->fire(Input::click);
     }
@@ -206,7 +206,7 @@ void Stage::movePointer(Point to) {
     updateHover();
     if (!moved) return;
     for (const auto& clip : Chain(hovered_)) clip->fire(Input::move);
-    tellListeners(Input::moveAnywhere);
+    if (!overlay_->hit(to)) tellListeners(Input::moveAnywhere);
 }
 
 void Stage::followDrag() {

@@ -22,7 +22,8 @@ public:
     /// Puts the game on the stage. `prepare` runs on the root before any script does.
     Clip& setRoot(const Symbol& symbol, const Behaviour& prepare = {});
     Clip& root() const { return *root_; }
-    /// The device's own clips, such as advertising: painted above the root and touched before it.
+    /// The device's own clips, such as advertising: painted above the root and touched before it. The touches that they
+    /// take are kept even from the clips that listen anywhere.
     Clip& overlay() const { return *overlay_; }
 
     // What a device reports. Each is one event.

@@ -1,7 +1,6 @@
 // Composes the game's music, a slow waltz for celesta, harp, pad and bass in two strains of thirteen bars.
 //
-//     g++ -std=c++20 -O2 tools/compose_music.cpp -lvorbisenc -lvorbis -logg -o compose_music
-//     ./compose_music assets/music/bgSound.ogg
+//     build/compose_music assets/music/bgSound.ogg
 //
 // The piece is rendered on a ring: whatever sounds past the last bar is added to the first, so it loops without a seam.
 
