@@ -1,0 +1,17 @@
+#include "rooms/room_list.h"
+
+#include <algorithm>
+
+#include "rooms/level1/level1.h"
+
+namespace doors::rooms {
+
+std::vector<const RoomPlan*> allRooms() {
+    std::vector<const RoomPlan*> rooms{
+
+    };
+    std::ranges::sort(rooms, {}, &RoomPlan::level);
+    return rooms;
+}
+
+}  // namespace doors::rooms
