@@ -1,0 +1,24 @@
+// The closing screen's scrolling list of the maker's other games.
+#pragma once
+
+#include "stage/clip.h"
+#include "stage/device.h"
+
+namespace doors::shell {
+
+class MoreGamesPanel {
+public:
+    MoreGamesPanel(Clip& panel, Device& device);
+
+private:
+    // Up and down are the ways that the list moves: up brings later games into sight.
+    void upFun();
+    void downFun();
+    void scrollTo(double y);
+    void close();
+
+    Clip& panel_;
+    bool movePanVar_ = false;  ///< a step of the list is under way
+};
+
+}  // namespace doors::shell

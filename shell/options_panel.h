@@ -1,0 +1,31 @@
+// The panel that slides over a running room, and the button that opens it.
+#pragma once
+
+#include "rooms/framework/room_host.h"
+#include "shell/level_timers.h"
+#include "shell/music.h"
+
+namespace doors::shell {
+
+class OptionsPanel {
+public:
+    OptionsPanel(Device& device, rooms::RoomHost& host, LevelTimers& timers, Music& music)
+        : device_(device), host_(host), timers_(timers), music_(music) {}
+
+    /// Sets the button and the closed panel up, for a visit to level `lev`.
+    void enter(Clip& root, int lev);
+
+private:
+    void optionsFunc(const Clip& root, int lev);
+    void closeOptionsPanel(const Clip& root);
+    void muteFunc(Clip& sound);
+    void showMuteState(Clip& sound) const;
+    void holdRoom(const Clip& root, bool held);
+
+    Device& device_;
+    rooms::RoomHost& host_;
+    LevelTimers& timers_;
+    Music& music_;
+};
+
+}  // namespace doors::shell

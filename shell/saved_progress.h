@@ -1,0 +1,32 @@
+// Keeps the progress in the device's store. A stored value of the wrong type or out of range counts as absent.
+#pragma once
+
+#include "shell/progress.h"
+#include "stage/device.h"
+
+namespace doors::shell {
+
+class SavedProgress {
+public:
+    /// Reads what the store holds into `progress`.
+    SavedProgress(Store& store, Progress& progress);
+
+    /// Saves the chosen language.
+    void loadcook();
+    /// Saves after level `lev` is won. The first score and time recorded for a level stay for good, and replace
+    /// the working copies.
+    void incFunc(int lev);
+    /// Brings the scores and times back to those recorded.
+    void final_refresh();
+
+private:
+    std::optional<int> storedInt(std::string_view key, int highest) const;
+    std::optional<double> storedSelectCnt() const;
+    void reload(std::string_view key, int& value) const;
+    void record(std::string_view key, int& value);
+
+    Store& sharedObj_;
+    Progress& progress_;
+};
+
+}  // namespace doors::shell

@@ -1,0 +1,66 @@
+#include "tools/headless/headless_game.h"
+
+#include <stdexcept>
+
+#include "assets/built_in.h"
+#include "platform/pictures/svg_pictures.h"
+#include "shell/screens.h"
+
+namespace doors {
+
+namespace screens = shell::screens;
+
+namespace {
+
+Pictures& builtInPictures() {
+    static platform::SvgPictures pictures(builtInFiles());
+    return pictures;
+}
+
+}  // namespace
+
+HeadlessGame::HeadlessGame(Options options)
+    : stage_(options.pictures ? *options.pictures : builtInPictures()),
+      device_(stage_, options.store),
+      shell_(stage_, device_, std::move(options.rooms), nature::seededSource(options.seed)) {}
+
+void HeadlessGame::tap(Point at) {
+    stage_.pointerDown(at);
+    stage_.pointerUp(at);
+}
+
+void HeadlessGame::tap(std::string_view pathFromRoot) {
+    const auto point = stage_.pointReaching(clip(pathFromRoot));
+    if (!point) throw std::runtime_error("no tap reaches '" + std::string(pathFromRoot) + "'");
+    tap(*point);
+}
+
+void HeadlessGame::finishLoading() {
+    while (screen().empty()) stage_.advanceTo(stage_.nextDue().value());
+}
+
+void HeadlessGame::enterLevelSelect() {
+    finishLoading();
+    if (screen() == screens::playPage) tap("play_btn");
+    if (screen() == screens::escapepage) tap("nextbtnn");
+    if (screen() == screens::scorepage) tap("nextbtnn1");
+    if (screen() == screens::compage) tap("level_btn");
+    if (screen() == screens::addlevel) {
+        tap("options");
+        wait(500ms);
+        tap("optionsPanel.levelSelectBtn");
+    }
+}
+
+void HeadlessGame::enterLevel(int level) {
+    enterLevelSelect();
+    const std::string tile = numbered("coml.comlevel.levl", level);
+    while (!clip("coml").box().contains(clip(tile).box().centre())) {
+        tap(clip(tile).box().x > stageBox.centre().x ? "prevlevel" : "nextlevel");
+        wait(1000ms);
+    }
+    tap(tile);
+    wait(10ms);
+}
+
+}  // namespace doors
