@@ -1,0 +1,125 @@
+// Timers, scores and what is saved of them.
+#include <limits>
+
+#include "shell_test.h"
+
+namespace doors::shell {
+namespace {
+
+using Record = MemoryStore::Record;
+
+TEST_F(Shell, AReplayShowsTheFirstRecordedScoreEvenAfterARestart) {
+    play(2, 80s);
+    EXPECT_EQ(game->screen(), "escapepage");
+    EXPECT_EQ(clip("levelscore_txt").text(), "62500");
+    EXPECT_EQ(label("caption"), "level 2 completed");
+    const Record first{{"gameScore2", 62500.0}, {"timeCount2", 80.0}, {"selectCnt", 13.0}};
+    EXPECT_EQ(store->flushed(), first);
+
+    play(2, 40s);
+    EXPECT_EQ(clip("levelscore_txt").text(), "62500");
+    restart();
+    play(2, 5s);
+    EXPECT_EQ(clip("levelscore_txt").text(), "62500");
+    EXPECT_EQ(store->flushed(), first);
+}
+
+TEST_F(Shell, ScoresAreCutToWholeNumbersAndNoTimeScoresNothing) {
+    play(11, 3s);
+    EXPECT_EQ(clip("levelscore_txt").text(), "1666666");
+    EXPECT_EQ(label("caption"), "level completed");
+    play(12, 0s);
+    EXPECT_EQ(clip("levelscore_txt").text(), "0");
+    EXPECT_FALSE(store->get("gameScore12"));
+}
+
+TEST_F(Shell, OptionsAndLostFocusStopAllTimersButFour) {
+    for (int level = 1; level <= levelCount; ++level) {
+        enter(level);
+        game->stage().setFocus(false);
+        game->wait(2s);
+        game->stage().setFocus(true);
+        game->tap("options");
+        game->wait(3s);
+        game->tap("optionsPanel.closeOp");
+        game->wait(1s);
+        const bool runsOn = level == 6 || level == 7 || level == 12 || level == 13;
+        EXPECT_EQ(seconds(level), runsOn ? 6 : 1) << "level " << level;
+    }
+}
+
+TEST_F(Shell, TheTimerOfARoomThatWasLeftRunsOnButNeverTwice) {
+    enter(1);
+    game->wait(20s);
+    game->enterLevelSelect();
+    game->wait(30s);
+    enter(1);
+    game->wait(10s);
+    EXPECT_EQ(seconds(1), 60);
+
+    play(2, 1s);
+    EXPECT_TRUE(store->get("timeCount1"));
+    EXPECT_FALSE(store->get("gameScore1"));
+}
+
+TEST_F(Shell, TheLastLevelShowsTheTotalsAndIsSavedOnlyByALaterWin) {
+    restart({{"gameScore1", 50000.0}, {"timeCount1", 5900.0}});
+    play(13, 100s);
+    EXPECT_EQ(game->screen(), "scorepage");
+    EXPECT_EQ(clip("totaltime_mc").text(), "100:00");
+    EXPECT_EQ(clip("totalscore_mc").text(), "100000");
+    EXPECT_EQ(game->device().opened, std::vector<std::string>{std::string(settings::gamePage)});
+    EXPECT_FALSE(store->get("gameScore13"));
+
+    game->tap("nextbtnn1");
+    game->tap("Again_btn");
+    EXPECT_EQ(game->screen(), "playPage");
+    play(2, 1s);
+    EXPECT_EQ(store->flushed().at("gameScore13"), Store::Value(50000.0));
+}
+
+TEST_F(Shell, AgainBringsBackTheRecordedResults) {
+    restart({{"gameScore13", 777.0}, {"timeCount13", 60.0}});
+    play(13, 5s);
+    EXPECT_EQ(clip("totaltime_mc").text(), "01:05");
+    game->tap("nextbtnn1");
+    game->tap("Again_btn");
+    EXPECT_EQ(seconds(13), 60);
+    EXPECT_EQ(game->shell().progress().result(13).gameScore, 777);
+}
+
+TEST_F(Shell, ABadStoredValueCountsAsAbsentAndTheOthersAreKept) {
+    for (const Store::Value& bad : std::vector<Store::Value>{"5", -1.0, 0.0, 0.5, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
+        restart({{"strloc", bad}, {"loc1", 7.0}, {"loc2", bad}, {"selectCnt", bad}, {"gameScore1", bad}, {"timeCount1", bad}, {"timeCount2", 9.0}});
+        EXPECT_EQ(label("combobox"), "english");
+        EXPECT_EQ(seconds(2), 9);
+        play(1, 100s);
+        EXPECT_EQ(clip("levelscore_txt").text(), "50000");
+        EXPECT_EQ(store->flushed().at("selectCnt"), Store::Value(13.0));
+    }
+    restart({{"strloc", 34.0}, {"loc1", "english"}, {"loc2", 34.0}, {"timeCount1", 1e12}});
+    EXPECT_EQ(label("play_btn"), "play");
+    EXPECT_EQ(seconds(1), 0);
+}
+
+TEST_F(Shell, HugeStoredValuesOverflowNothing) {
+    constexpr double most = std::numeric_limits<int>::max();
+    restart({{"selectCnt", 1e300}, {"gameScore1", most}, {"gameScore2", most}, {"timeCount1", most}, {"timeCount13", most}});
+    play(13, 2s);
+    EXPECT_EQ(clip("totalscore_mc").text(), "4294967294");
+    EXPECT_EQ(clip("totaltime_mc").text(), "71582788:14");
+}
+
+TEST_F(Shell, WinningTheLastOpenLevelOpensTheNext) {
+    restart({{"selectCnt", 1.0}});
+    game->enterLevelSelect();
+    game->tap(clip("coml.comlevel.levl2").box().centre());
+    EXPECT_EQ(game->screen(), "levelpage");
+    play(1, 1s);
+    restart();
+    enter(2);
+    EXPECT_EQ(game->shell().lev(), 2);
+}
+
+}  // namespace
+}  // namespace doors::shell
