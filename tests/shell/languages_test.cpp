@@ -6,7 +6,9 @@ namespace doors::shell {
 namespace {
 
 TEST(LanguageTable, GivesTheFirstWholeLineOfAKey) {
-    const LanguageTable table("\xEF\xBB\xBFIDS_TR_LEVEL_10=ten\n// IDS_TR_NO=no\n\nIDS_TR_LEVEL_1= a = b \nIDS_TR_LEVEL_1=again\nIDS_TR_YES=yes|note");
+    const LanguageTable table(
+        "\xEF\xBB\xBFIDS_TR_LEVEL_10=ten\n// IDS_TR_NO=no\n\nIDS_TR_LEVEL_1= a = b "
+        "\nIDS_TR_LEVEL_1=again\nIDS_TR_YES=yes|note");
     EXPECT_EQ(table.find("IDS_TR_LEVEL_10="), "ten");
     EXPECT_EQ(table.find("IDS_TR_LEVEL_1="), " a = b ");
     EXPECT_EQ(table.find("IDS_TR_YES="), "yes");
@@ -30,7 +32,7 @@ TEST_F(Shell, AChosenLanguageShowsAtOnceAndIsStillThereAfterARestart) {
         EXPECT_EQ(clip("Rate_mc.Rate").frame(), 5);
         EXPECT_EQ(label("play_btn"), languages.getLanguage(5, "IDS_TR_PLAY="));
         EXPECT_EQ(label("title1"), languages.getLanguage(5, "IDS_TR_Title="));
-        EXPECT_EQ(label("gamesClose_mc.yes_btn"), "ja");
+        EXPECT_EQ(label("gamesClose_mc.yes_btn"), "Ja");
         EXPECT_FALSE(clip("langbox").shown());
     };
     chooseLanguage(5);

@@ -89,8 +89,15 @@ TEST_F(Shell, AgainBringsBackTheRecordedResults) {
 }
 
 TEST_F(Shell, ABadStoredValueCountsAsAbsentAndTheOthersAreKept) {
-    for (const Store::Value& bad : std::vector<Store::Value>{"5", -1.0, 0.0, 0.5, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
-        restart({{"strloc", bad}, {"loc1", 7.0}, {"loc2", bad}, {"selectCnt", bad}, {"gameScore1", bad}, {"timeCount1", bad}, {"timeCount2", 9.0}});
+    for (const Store::Value& bad : std::vector<Store::Value>{
+             "5", -1.0, 0.0, 0.5, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
+        restart({{"strloc", bad},
+                 {"loc1", 7.0},
+                 {"loc2", bad},
+                 {"selectCnt", bad},
+                 {"gameScore1", bad},
+                 {"timeCount1", bad},
+                 {"timeCount2", 9.0}});
         EXPECT_EQ(label("combobox"), "english");
         EXPECT_EQ(seconds(2), 9);
         play(1, 100s);
@@ -104,7 +111,11 @@ TEST_F(Shell, ABadStoredValueCountsAsAbsentAndTheOthersAreKept) {
 
 TEST_F(Shell, HugeStoredValuesOverflowNothing) {
     constexpr double most = std::numeric_limits<int>::max();
-    restart({{"selectCnt", 1e300}, {"gameScore1", most}, {"gameScore2", most}, {"timeCount1", most}, {"timeCount13", most}});
+    restart({{"selectCnt", 1e300},
+             {"gameScore1", most},
+             {"gameScore2", most},
+             {"timeCount1", most},
+             {"timeCount13", most}});
     play(13, 2s);
     EXPECT_EQ(clip("totalscore_mc").text(), "4294967294");
     EXPECT_EQ(clip("totaltime_mc").text(), "71582788:14");
