@@ -51,7 +51,10 @@ void Music::play(std::string_view file) {
     if (mixer_) {
         mixer_->play(file);
     } else if (!file.empty() && !opener_.joinable()) {
-        opener_ = std::jthread([this] { open(); });
+        opener_ = std::jthread([this] {
+            open();
+            SDL_TLSCleanup();  // SDL does this only for threads of its own
+        });
     }
 }
 
