@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "platform/pictures/text_fit.h"
+
 namespace doors::platform {
 
 namespace {
@@ -71,7 +73,21 @@ bool wrap(PangoLayout* layout, const Box& box, double size) {
     return size * (1 + (lines - 1) * lineHeight) <= box.height;
 }
 
+/// Leaves the layout wrapped for the size that it gives.
+double shrinkToFit(PangoLayout* layout, const TextField& field) {
+    double size = field.format.size;
+    while (!field.format.cutOff && !wrap(layout, field.box, size) && size > field.format.size * smallestShare) {
+        size *= shrinkStep;
+    }
+    return size;
+}
+
 }  // namespace
+
+TextFit fitOf(const TextField& field) {
+    const Owned<PangoLayout> layout = layoutOf(field);
+    return {shrinkToFit(layout.get(), field), pango_layout_get_unknown_glyphs_count(layout.get())};
+}
 
 Box reachOf(const TextField& field) {
     const double margin = field.format.size / 2;
@@ -83,10 +99,7 @@ void drawText(const Canvas& canvas, const TextField& field) {
     const TextFormat& format = field.format;
     if (withoutOuterSpaces(field.text).empty() || format.size <= 0) return;
     const Owned<PangoLayout> layout = layoutOf(field);
-    double size = format.size;
-    while (!format.cutOff && !wrap(layout.get(), field.box, size) && size > format.size * smallestShare) {
-        size *= shrinkStep;
-    }
+    const double size = shrinkToFit(layout.get(), field);
 
     cairo_save(canvas);
     canvas.addRectangle(reachOf(field));

@@ -91,6 +91,19 @@ TEST_F(Shell, TheOptionsPanelCoversTheRoomAndAsksForAnInterstitial) {
     EXPECT_EQ(game->device().ads.shown, 1);
 }
 
+TEST_F(Shell, ARoomCanCoverOrHideTheOptionsButtonUntilTheNextVisit) {
+    enter(1);
+    game->room()->host().coverOptions(true);
+    EXPECT_EQ(game->stage().pointReaching(clip("options")), std::nullopt);
+    takeExit();
+    game->wait(winTime / 2);
+    EXPECT_FALSE(clip("options").shown());
+    game->wait(winTime / 2);
+    EXPECT_EQ(game->room(), nullptr);
+    enter(1);
+    EXPECT_NE(game->stage().pointReaching(clip("options")), std::nullopt);
+}
+
 TEST_F(Shell, MutedMusicStaysOffThroughTheTitleMenuAndAChangeOfFocus) {
     enter(1);
     openOptions();

@@ -86,6 +86,33 @@ void Shell::enterClosingScreen() {
     game->tap("nextbtnn1");
 }
 
+void Shell::tour(const std::function<void(const std::string& sight)>& look) {
+    look("title menu");
+    game->stage().backKey();
+    look("exit dialog");
+    game->tap("gamesClose_mc.no_btn");
+    game->wait(700ms);
+    game->tap("combobox");
+    look("language list");
+    game->tap(Point{10, 10});
+
+    enter(10);
+    openOptions();
+    look("options");
+    game->tap("optionsPanel.sound");
+    look("options, muted");
+    game->tap("optionsPanel.levelSelectBtn");
+    play(10, 83s);
+    look("level score");
+    enter(levelCount);
+    game->enterLevelSelect();
+    look("level select");
+    play(levelCount, 83s);
+    look("total score");
+    game->tap("nextbtnn1");
+    look("closing screen");
+}
+
 std::string Shell::openedBy(std::string_view button) {
     std::vector<std::string>& opened = game->device().opened;
     opened.clear();

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -35,6 +36,8 @@ protected:
     /// Wins the level after that time in its room, and waits for the score screen.
     void play(int level, Millis time);
     void enterClosingScreen();
+    /// From the title menu through every screen and dialog, calling `look` at each.
+    void tour(const std::function<void(const std::string& sight)>& look);
     /// Taps the button, and gives the address that this has opened.
     std::string openedBy(std::string_view button);
 
