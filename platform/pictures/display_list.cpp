@@ -12,8 +12,8 @@ namespace doors::platform {
 
 namespace {
 
-/// A shape up to this many screens large is drawn whole, so that it can slide anywhere.
-constexpr double largestWholeShape = 1.3;
+/// A shape is drawn whole, and can then slide anywhere, if that takes at most this many times the pixels in sight.
+constexpr double worthwhileExcess = 1.1;
 /// Of a larger one that has moved, what is in sight is drawn out to a grid of this many pixels.
 constexpr double slideGrid = 512;
 
@@ -127,7 +127,7 @@ private:
         const Box exact = view.snapped.map(bounds);
         constexpr double rim = 1.01;  // for smoothed edges; not whole, so that noise cannot tip it over a pixel's edge
         entry.place = PixelBox::around({exact.x - rim, exact.y - rim, exact.width + 2 * rim, exact.height + 2 * rim});
-        if (entry.place.area() > screen_.area() * largestWholeShape) entry.place = entry.place.intersected(sight(view));
+        entry.place = partToDraw(entry.place, view);
         entry.seen = entry.place.intersected(view.window);
         if (entry.seen.empty()) return;
         entry.matrix = fromCornerOf(entry.place) * view.snapped;
@@ -135,13 +135,16 @@ private:
         list_.push_back(std::move(entry));
     }
 
-    /// The screen, or for something that slides a box around it that slides along.
-    PixelBox sight(const View& view) const {
+    /// What rests is cut to the screen. What slides is drawn beyond it, so that its bitmap lasts.
+    PixelBox partToDraw(const PixelBox& whole, const View& view) const {
         const double dx = std::round(view.snapped.e - view.resting.e);
         const double dy = std::round(view.snapped.f - view.resting.f);
+        const PixelBox inSight = dx == 0 && dy == 0 ? whole.intersected(screen_) : screen_;
+        if (whole.area() <= inSight.area() * worthwhileExcess) return whole;
         const auto below = [](double shift) { return shift - std::ceil(shift / slideGrid) * slideGrid; };
         const auto above = [](double shift) { return shift - std::floor(shift / slideGrid) * slideGrid; };
-        return PixelBox::between(below(dx), below(dy), screen_.width + above(dx), screen_.height + above(dy));
+        return whole.intersected(
+            PixelBox::between(below(dx), below(dy), screen_.width + above(dx), screen_.height + above(dy)));
     }
 
     void addGroup(std::size_t first, const Group& group, const Matrix& matrix, double alpha) {
@@ -187,7 +190,7 @@ void collectUnmeasured(const Clip& clip, std::set<const Fragment*>& fragments) {
             continue;
         }
         for (const SvgShape::Piece& piece : dynamic_cast<const SvgShape&>(*layer.placement->shape).pieces()) {
-            if (!piece.fragment->measured()) fragments.insert(piece.fragment);
+            if (!piece.fragment->measured) fragments.insert(piece.fragment);
         }
     }
 }

@@ -59,12 +59,14 @@ void turnIntoGlow(Bitmap& bitmap, const Glow& glow) {
     cover = blurAndTranspose(cover, bitmap.width(), bitmap.height(), boxWidth(glow.blurX, glow.quality));
     cover = blurAndTranspose(cover, bitmap.height(), bitmap.width(), boxWidth(glow.blurY, glow.quality));
 
-    // Strength saturates gently: cutting it off at 1 would turn a strong glow into a hard band.
+    // Strength saturates gently, and the light falls off from the outline, where the cover is a half.
+    // Simply cutting it off at 1 would turn a strong glow into a hard band.
     constexpr int levels = 2047;
     std::array<std::uint32_t, levels + 1> colours{};
     for (int level = 0; level <= levels; ++level) {
-        const double light = std::max(glow.strength, 0.0) * level / levels;
-        const double alpha = std::clamp(glow.alpha, 0.0, 1.0) * (1 - std::exp(-light));
+        const double share = static_cast<double>(level) / levels;
+        const double light = 1 - std::exp(-std::max(glow.strength, 0.0) * share);
+        const double alpha = std::clamp(glow.alpha, 0.0, 1.0) * light * std::sqrt(std::min(1.0, 2 * share));
         for (const int shift : {0, 8, 16, 24}) {
             const double channel = (glow.colour | 0xFF000000) >> shift & 0xFF;
             colours[level] |= static_cast<std::uint32_t>(std::lround(channel * alpha)) << shift;

@@ -10,7 +10,7 @@ namespace doors::platform {
 
 namespace {
 
-constexpr std::size_t cachedScreens = 8;
+constexpr std::size_t cachedScreens = 6;
 constexpr std::size_t smallestCache = 16 << 20;
 /// Fewer pixels than this are not worth another thread.
 constexpr double smallestBand = 120'000;

@@ -11,6 +11,7 @@ namespace doors::platform {
 namespace {
 
 constexpr std::string_view commonFolder = "common";
+constexpr int deepestNesting = 200;
 constexpr std::array marks{"data-name",        "data-class",   "data-frames",  "data-label",
                            "data-frame-count", "data-poses",   "data-touch",   "data-mask",
                            "data-text",        "data-cut-off", "data-blocker", "data-button"};
@@ -83,7 +84,9 @@ void SvgLibrary::read(std::string_view folder) {
     for (const File& file : files_) {
         if (!file.path.starts_with(name + "/") || !file.path.ends_with(".svg")) continue;
         pugi::xml_document& document = documents_[&file];
-        const auto parsed = document.load_buffer(file.bytes.data(), file.bytes.size());
+        // The space between two spans of a text counts.
+        const auto parsed =
+            document.load_buffer(file.bytes.data(), file.bytes.size(), pugi::parse_default | pugi::parse_ws_pcdata);
         if (!parsed) throw Missing(placeIn(file, parsed.offset) + ": bad XML: " + parsed.description());
         roots.push_back(document.document_element());
         define(roots.back(), name);
@@ -146,17 +149,17 @@ std::vector<Element> SvgLibrary::partsOf(Element element) const {
     return parts;
 }
 
-SvgLibrary::Contents SvgLibrary::contentsOf(Element element) {
+SvgLibrary::Contents SvgLibrary::contentsOf(Element element, int depth) {
     if (!isGroup(element) && !is(element, "use")) return {.shapes = 1};
     if (const auto known = contents_.find(element); known != contents_.end()) return known->second;
-    if (!entered_.insert(element).second) fail(element, "it uses itself");
+    if (depth > deepestNesting) fail(element, "it uses itself");
     Contents all;
     for (const Element part : partsOf(element)) {
-        const Contents inside = contentsOf(part);
+        const Contents inside = contentsOf(part, depth + 1);
         all.shapes += inside.shapes;
         all.marked = all.marked || inside.marked || isMarked(part);
+        all.clipped = all.clipped || inside.clipped || part.attribute("clip-path");
     }
-    entered_.erase(element);
     return contents_[element] = all;
 }
 

@@ -30,15 +30,17 @@ public:
     Element find(std::string_view folder, std::string_view id);
     /// What an `href` or a `url()` names. Null for any other attribute.
     Element target(pugi::xml_attribute attribute) const;
+    /// What a value of the form "url(#id)" names. Null for any other value.
     Element target(std::string_view url) const;
     /// What a group draws, or the one element that a `use` refers to. Nothing for a shape.
     std::vector<Element> partsOf(Element element) const;
 
     struct Contents {
-        int shapes = 0;       ///< how many it draws, as a measure of the work
-        bool marked = false;  ///< a `data-` attribute lies somewhere inside it
+        int shapes = 0;        ///< how many it draws, as a measure of the work
+        bool marked = false;   ///< a `data-` attribute lies somewhere inside it
+        bool clipped = false;  ///< a `clip-path` lies somewhere inside it
     };
-    Contents contentsOf(Element element);
+    Contents contentsOf(Element element, int depth = 0);
 
     /// The same as the free function, but a malformed transform fails with its place in the file.
     Matrix placeOf(Element element) const;
@@ -57,7 +59,6 @@ private:
     std::map<const File*, pugi::xml_document> documents_;
     std::unordered_map<std::string, Element> ids_;
     std::map<Element, Contents> contents_;
-    std::set<Element> entered_;
 };
 
 /// The element itself has a `data-` attribute.

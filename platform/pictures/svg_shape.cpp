@@ -94,19 +94,24 @@ Document load(const std::set<const std::string*>& definitions, const std::string
     return {handle, g_object_unref};
 }
 
+Box measure(const std::set<const std::string*>& definitions, const std::string& body) {
+    const RsvgRectangle viewport{0, 0, 1, 1};  // measuring draws, so the smaller the cheaper
+    RsvgRectangle ink{};
+    GError* error = nullptr;
+    const Document document = load(definitions, body);
+    const bool done = rsvg_handle_get_geometry_for_layer(document.get(), "#all", &viewport, &ink, nullptr, &error);
+    check(done, error);
+    return {ink.x, ink.y, ink.width, ink.height};
+}
+
 }  // namespace
 
 Box Fragment::bounds() const {
-    if (!bounds_) {
-        const RsvgRectangle viewport{0, 0, 1, 1};  // measuring draws, so the smaller the cheaper
-        RsvgRectangle ink{};
-        GError* error = nullptr;
-        const bool done = rsvg_handle_get_geometry_for_layer(load(definitions, markup).get(), "#all", &viewport, &ink,
-                                                             nullptr, &error);
-        check(done, error);
-        bounds_ = Box{ink.x, ink.y, ink.width, ink.height};
+    if (!measured) {
+        const Box whole = measure(definitions, markup);
+        measured = clipMarkup.empty() ? whole : whole.intersected(measure(definitions, clipMarkup));
     }
-    return *bounds_;
+    return *measured;
 }
 
 SvgShape::SvgShape(ShapeStore& store, std::vector<PlainElement> elements)
@@ -161,10 +166,10 @@ const SvgShape& ShapeStore::shapeOf(const std::vector<PlainElement>& run) {
 void ShapeStore::cutUp(const PlainElement& plain, std::vector<SvgShape::Piece>& pieces) {
     const Element element = plain.element;
     if (!plain.matrix.invertible()) return;
-    const int weight = library_.contentsOf(element).shapes;
+    const SvgLibrary::Contents contents = library_.contentsOf(element);
     const bool indivisible = element.attribute("clip-path") || element.attribute("mask") ||
                              element.attribute("display") || (plain.withOpacity && element.attribute("opacity"));
-    if (weight > heaviestFragment && !indivisible) {
+    if ((contents.shapes > heaviestFragment || contents.clipped) && !indivisible) {
         const Style style = styleInside(element, plain.style);
         for (const Element part : library_.partsOf(element)) {
             cutUp({part, style, plain.matrix * library_.placeOf(part)}, pieces);
@@ -172,15 +177,22 @@ void ShapeStore::cutUp(const PlainElement& plain, std::vector<SvgShape::Piece>& 
         return;
     }
 
-    const std::string markup = markupOf(plain);
-    auto known = fragments_.find(markup);
-    if (known == fragments_.end()) {
-        std::set<const std::string*> definitions;
-        collectDefinitions(element, definitions);
-        for (const auto& inherited : plain.style) define(library_.target(inherited.second), definitions);
-        known = fragments_.try_emplace(markup, markup, std::move(definitions), weight).first;
+    pieces.push_back({&fragmentOf(plain), plain.matrix});
+}
+
+const Fragment& ShapeStore::fragmentOf(const PlainElement& plain) {
+    Fragment fragment{.markup = markupOf(plain)};
+    if (const auto known = fragments_.find(fragment.markup); known != fragments_.end()) return known->second;
+
+    collectDefinitions(plain.element, fragment.definitions);
+    for (const auto& inherited : plain.style) define(library_.target(inherited.second), fragment.definitions);
+    const Element clipPath = library_.target(plain.element.attribute("clip-path"));
+    if (clipPath && !clipPath.attribute("clipPathUnits")) {
+        std::string shapes;
+        for (const Element shape : clipPath.children()) write(shapes, shape, {"id"});
+        fragment.clipMarkup = transformed(shapes, library_.placeOf(clipPath));
     }
-    pieces.push_back({&known->second, plain.matrix});
+    return fragments_.emplace(fragment.markup, fragment).first->second;
 }
 
 void ShapeStore::collectDefinitions(Element element, std::set<const std::string*>& definitions) {

@@ -26,21 +26,14 @@ struct PlainElement {
 };
 
 /// A prop or a few strokes: the unit that is measured once, wherever it is used, and left out when out of sight.
-class Fragment {
-public:
-    Fragment(std::string markup, std::set<const std::string*> definitions, int weight)
-        : markup(std::move(markup)), definitions(std::move(definitions)), weight(weight) {}
+struct Fragment {
+    std::string markup;
+    std::string clipMarkup;                    ///< the shapes of its `clip-path`, which librsvg's bounds do not heed
+    std::set<const std::string*> definitions;  ///< the markup of all that it refers to
+    mutable std::optional<Box> measured;
 
-    const std::string markup;
-    const std::set<const std::string*> definitions;  ///< the markup of all that it refers to
-    const int weight;                                ///< the number of SVG shapes in it
-
-    bool measured() const { return bounds_.has_value(); }
     /// Different fragments may be measured on different threads at once.
     Box bounds() const;
-
-private:
-    mutable std::optional<Box> bounds_;
 };
 
 class ShapeStore;
@@ -79,6 +72,7 @@ public:
     void cutUp(const PlainElement& plain, std::vector<SvgShape::Piece>& pieces);
 
 private:
+    const Fragment& fragmentOf(const PlainElement& plain);
     void collectDefinitions(Element element, std::set<const std::string*>& definitions);
     void define(Element target, std::set<const std::string*>& definitions);
 
