@@ -1,7 +1,9 @@
 #include "platform/pictures/bitmap.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
+#include <tuple>
 
 namespace doors::platform {
 
@@ -21,6 +23,14 @@ Surface surfaceOn(const Bitmap& bitmap, const PixelBox& part, cairo_format_t for
 Bitmap::Bitmap(int width, int height)
     : width_(width), height_(height), pixels_(static_cast<std::uint32_t*>(std::calloc(bytes() + 1, 1)), std::free) {
     if (!pixels_) throw std::bad_alloc();
+}
+
+Bitmap::Bitmap(int width, int height, Bitmap&& spent)
+    : width_(width), height_(height), pixels_(std::move(spent.pixels_)) {
+    void* resized = std::realloc(pixels_.get(), bytes() + 1);
+    if (!resized) throw std::bad_alloc();
+    std::ignore = pixels_.release();
+    pixels_.reset(static_cast<std::uint32_t*>(std::memset(resized, 0, bytes())));
 }
 
 void Bitmap::writePng(const std::string& path) const {

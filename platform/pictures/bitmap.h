@@ -16,6 +16,8 @@ namespace doors::platform {
 class Bitmap {
 public:
     Bitmap(int width, int height);
+    /// Takes over the memory of another, which is cheaper than fresh pages from the system.
+    Bitmap(int width, int height, Bitmap&& spent);
 
     int width() const { return width_; }
     int height() const { return height_; }

@@ -12,7 +12,7 @@ namespace doors::platform {
 
 class BitmapCache {
 public:
-    explicit BitmapCache(std::size_t budgetInBytes) : budget_(budgetInBytes) {}
+    explicit BitmapCache(std::size_t budgetInBytes);
 
     /// Null if it has none.
     std::shared_ptr<Bitmap> find(std::uint64_t look);

@@ -129,6 +129,23 @@ TEST(Painter, RepaintingInPartGivesTheSamePictureAsPaintingAfresh) {
     }
 }
 
+TEST(Painter, ViewsThatOverflowTheCacheAreDrawnAgainUnspoilt) {
+    std::string views;
+    for (int frame = 1; frame <= 12; ++frame) {
+        views += numbered("<circle fill='#fff' cy='360' r='450' data-frames='", frame) +
+                 numbered("' cx='", frame * 100) + "'/>";
+    }
+    Fixture fixture(views);
+    Clip& root = fixture.start();
+    Painter painter(1280, 720);
+    for (int step = 0; step <= 24; ++step) {
+        root.gotoAndStop(step % 12 + 1);
+        painter.paint(fixture.stage);
+        if (step % 4 != 0) continue;
+        EXPECT_EQ(errorOf(painter, fixture.stage), 0) << step;
+    }
+}
+
 TEST(Painter, TilesShowNoSeamWhereverTheyAreMoved) {
     const std::string tiles[] = {
         "<rect id='tile' width='67' height='67' fill='#fff'/>",
