@@ -8,7 +8,8 @@ namespace doors::rooms {
 
 std::vector<const RoomPlan*> allRooms() {
     std::vector<const RoomPlan*> rooms{
-
+        // One line for each room.
+        &level1::plan(),
     };
     std::ranges::sort(rooms, {}, &RoomPlan::level);
     return rooms;

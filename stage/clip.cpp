@@ -41,9 +41,7 @@ std::string Clip::path() const {
 }
 
 int Clip::number() const {
-    const std::size_t digits = name_.find_last_not_of("0123456789") + 1;
-    if (digits == name_.size()) missing("number in the name");
-    return std::stoi(name_.substr(digits));
+    return numberIn(name_);
 }
 
 Clip* Clip::findChild(std::string_view name) const {
@@ -312,6 +310,12 @@ void Clip::stopTween() {
 
 std::string numbered(std::string_view prefix, int number) {
     return std::string(prefix) + std::to_string(number);
+}
+
+int numberIn(std::string_view name) {
+    const std::string digits(name.substr(name.find_last_not_of("0123456789") + 1));
+    if (digits.empty()) throw Missing("no number in the name '" + std::string(name) + "'");
+    return std::stoi(digits);
 }
 
 void makeCheckBox(Clip& clip) {

@@ -95,7 +95,7 @@ public:
     const std::string& name() const { return name_; }
     /// The instance names from the root, joined by dots. Unnamed clips are left out.
     std::string path() const;
-    /// The number that ends the instance name: 12 for "hit12".
+    /// The number that ends the instance name.
     int number() const;
     /// Null for the root.
     Clip* holder() const { return holder_; }
@@ -282,6 +282,8 @@ private:
 
 /// "s" and 3 give "s3".
 std::string numbered(std::string_view prefix, int number);
+/// "hit12" gives 12. Throws Missing if the name does not end in a number.
+int numberIn(std::string_view name);
 
 /// Makes a clip a check box: a click changes it between frame 1 (clear) and frame 2 (ticked).
 void makeCheckBox(Clip& clip);

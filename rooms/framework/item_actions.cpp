@@ -20,7 +20,7 @@ Action offer(const std::string& part) {
 Action pictureOf(const std::string& part) {
     return [=](const Scene& scene) {
         Clip& pickUp = scene.at(part);
-        if (scene.room.items().taken(pickUp)) pickUp.setVisible(false);
+        if (scene.room.items().taken(pickUp.name())) pickUp.setVisible(false);
     };
 }
 

@@ -81,22 +81,22 @@ void Items::bindHoverLabel(const Stack& stack) {
 
 // Picking up
 
-const Stack::Piece* Items::pieceOf(const Clip& pickUp) const {
+const Stack::Piece* Items::pieceOf(std::string_view pickUp) const {
     if (!plan_.stack) return nullptr;
     const auto& pieces = plan_.stack->pieces;
-    const auto piece = std::ranges::find(pieces, pickUp.name(), &Stack::Piece::pickUp);
+    const auto piece = std::ranges::find(pieces, pickUp, &Stack::Piece::pickUp);
     return piece == pieces.end() ? nullptr : &*piece;
 }
 
-bool Items::taken(const Clip& pickUp) const {
+bool Items::taken(std::string_view pickUp) const {
     const Stack::Piece* piece = pieceOf(pickUp);
-    return room_.flags()[piece ? piece->flag : numbered(room_.plan().names.pickUpFlag, pickUp.number())];
+    return room_.flags()[piece ? piece->flag : numbered(room_.plan().names.pickUpFlag, numberIn(pickUp))];
 }
 
 void Items::addfun(Clip& pickUp) {
     pickUp.setVisible(false);
-    if (taken(pickUp)) return;  // from a second picture of the same thing
-    if (const Stack::Piece* piece = pieceOf(pickUp)) return addfun1(*piece);
+    if (taken(pickUp.name())) return;  // from a second picture of the same thing
+    if (const Stack::Piece* piece = pieceOf(pickUp.name())) return addfun1(*piece);
     give(pickUp.number());
 }
 

@@ -19,7 +19,7 @@ public:
     void bindIcons();
 
     /// Whether the item or piece that this pick-up stands for has been taken.
-    bool taken(const Clip& pickUp) const;
+    bool taken(std::string_view pickUp) const;
     /// Takes a pick-up.
     void addfun(Clip& pickUp);
     void give(int item);
@@ -40,7 +40,7 @@ public:
     void moveinventory();
 
 private:
-    const Stack::Piece* pieceOf(const Clip& pickUp) const;
+    const Stack::Piece* pieceOf(std::string_view pickUp) const;
     void addfun1(const Stack::Piece& piece);
     void showStackCount() const;
     void bindHoverLabel(const Stack& stack);

@@ -127,7 +127,7 @@ enum class Highlight { whiteGlow, pairGlow };
 struct Inventory {
     int itemCount = 0;
     int slotCount = 30;
-    double arrowStartAlpha = 1;
+    double arrowStartAlpha = 0.5;
     /// Each item has a held-item flag, which use targets test themselves; there is no use table.
     bool heldItemMode = false;
     Highlight highlight = Highlight::whiteGlow;

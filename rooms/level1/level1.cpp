@@ -45,14 +45,40 @@ Action placedBooks() {
     return {restore("dr_mc.b1_mc", 2, "ph16"), restore("dr_mc.b2_mc", 2, "ph17"), restore("dr_mc.b3_mc", 2, "ph18")};
 }
 
+Action shelfCopy() {
+    return {placedBooks(), restore("dr_mc", {{2, "ph19"}, {4, "ph20"}})};
+}
+
+Action pillow() {
+    return restore("bed.pil_mc", 2, "ph3");
+}
+
+Action door() {
+    return restore("kdr_mc", 3, "ph21");
+}
+
+/// A close-up's neighbours put themselves in the state that the flags call for.
+Classes withNeighbours(Classes classes) {
+    classes.insert({
+        {"bedNearby", pillow()},
+        {"bedsideNearby", {restore("lck_mc", 2, "ph2"), pictureOf("book1"), pictureOf("object2")}},
+        {"computerNearby", computer()},
+        {"deskNearby", {computer(), shelfCopy()}},
+        {"cabinetNearby", cabinet(3)},
+        {"doorNearby", door()},
+        {"sideTableNearby", pictureOf("object3")},
+        {"toolboxNearby", pictureOf("object4")},
+    });
+    return classes;
+}
+
 MainView mainView() {
     return {
         .label = "pg1",
         .hotspots = {"s5", "s4", "s8", "s2", "s7", "s3", "s1", "s6"},
-        .restore = {restore("bigtable.lock_mc", 2, "ph1"), restore("bigtable.lck_mc", 2, "ph2"),
-                    restore("bed.pil_mc", 2, "ph3"), pictureOf("book1"), pictureOf("object2"), pictureOf("object3"),
-                    pictureOf("object4"), computer(), cabinet(1), placedBooks(),
-                    restore("dr_mc", {{2, "ph19"}, {4, "ph20"}}), restore("kdr_mc", 3, "ph21")},
+        .restore = {restore("bigtable.lock_mc", 2, "ph1"), restore("bigtable.lck_mc", 2, "ph2"), pillow(),
+                    pictureOf("book1"), pictureOf("object2"), pictureOf("object3"), pictureOf("object4"), computer(),
+                    cabinet(1), shelfCopy(), door()},
     };
 }
 
@@ -61,9 +87,9 @@ std::vector<CloseUp> closeUps() {
         {"s1", "pg1", {linkUntil("hit1s1", "s9", anyOf({"ph5", "ph25"})), link("hit2s1", "s10"), cabinet(3)}},
         {"s2", "pg1", {restore("table1.lck_mc", 2, "ph2"), offer("book1"), offer("object2")}},
         {"s3", "pg1", offer("object4")},
-        {"s4", "pg1", restore("bed.pil_mc", 2, "ph3")},
+        {"s4", "pg1", pillow()},
         {"s5", "pg1", when("ph19", frame("dr_mc", 2), after(10ms, {placedBooks(), in("dr_mc", booksTest())}))},
-        {"s6", "pg1", restore("kdr_mc", 3, "ph21")},
+        {"s6", "pg1", door()},
         {"s7", "pg1", computer()},
         {"s8", "pg1", {offer("object3"), restore("table.lock_mc", 2, "ph1")}},
         {"s9", "pg1"},  // the cabinet's lock
@@ -116,7 +142,7 @@ const RoomPlan& plan() {
         .inventory = inventory(),
         .examining = examining(),
         .animationGuard = Guard::backButton,
-        .classes = classes(),
+        .classes = withNeighbours(classes()),
         .ending = {.endView = "endpage", .order = WonOrder::delayFirst},
     };
     return bedroom;

@@ -1,0 +1,94 @@
+// What holds for every room in the game's list. A room without a walkthrough fails here.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <set>
+
+#include "tests/walkthroughs/random_play.h"
+#include "tests/walkthroughs/tour.h"
+
+namespace doors::walkthroughs {
+namespace {
+
+std::vector<int> levels() {
+    std::vector<int> all;
+    for (const rooms::RoomPlan* plan : rooms::allRooms()) all.push_back(plan->level);
+    return all;
+}
+
+class EveryRoom : public testing::TestWithParam<int> {};
+
+INSTANTIATE_TEST_SUITE_P(Rooms, EveryRoom, testing::ValuesIn(levels()),
+                         [](const auto& room) { return numbered("level", room.param); });
+
+TEST_P(EveryRoom, IsEscapedAndScoredAfterItsDelays) {
+    HeadlessGame game;
+    Player player(game, GetParam());
+    player.escape();
+    EXPECT_EQ(game.screen(), GetParam() == 13 ? "scorepage" : "escapepage");
+    EXPECT_EQ((game.stage().now() - player.wonAt().value()).count(), player.walkthrough().endDelay.count());
+}
+
+int fromEnvironment(const char* name, int otherwise) {
+    const char* value = std::getenv(name);
+    return value ? std::stoi(value) : otherwise;
+}
+
+TEST_P(EveryRoom, HasNoDeadEnds) {
+    const int first = fromEnvironment("DOORS_FIRST_SEED", 1);
+    int touches = 0;
+    for (int seed = first; seed < first + fromEnvironment("DOORS_SEEDS", 25); ++seed) {
+        HeadlessGame game({.seed = static_cast<std::uint64_t>(seed)});
+        Player player(game, GetParam());
+        ASSERT_NO_THROW({
+            touches += playAtRandom(player, static_cast<std::uint64_t>(seed));
+            player.escape();
+        }) << "seed "
+           << seed;
+    }
+    std::cout << touches << " random touches\n";
+}
+
+/// The area in which a touch reaches the clip, measured on a grid.
+double areaReaching(const Clip& clip) {
+    constexpr double pitch = 6;
+    const Box box = clip.box().intersected(stageBox);
+    int reached = 0;
+    for (int row = 0; row < box.height / pitch; ++row) {
+        for (int column = 0; column < box.width / pitch; ++column) {
+            const Clip* hit = clip.stage().clipAt(Point{box.x, box.y} + Point{column + 0.5, row + 0.5} * pitch);
+            while (hit && hit != &clip) hit = hit->holder();
+            reached += hit ? 1 : 0;
+        }
+    }
+    return reached * pitch * pitch;
+}
+
+/// One of the many keys or tiles of a puzzle.
+bool dense(const Clip& clip, const Clip& room) {
+    const auto pressable = [](const Clip::Layer& layer) { return layer.clip && layer.clip->pressable(); };
+    return clip.holder() != &room && std::ranges::count_if(clip.holder()->layers(), pressable) >= 6;
+}
+
+TEST_P(EveryRoom, SuitsAFinger) {
+    HeadlessGame game;
+    Player player(game, GetParam());
+    std::set<std::string> checked;
+    player.onSight = [&](const std::string&) {
+        for (const Clip* clip : pressableClips(player.room().clip())) {
+            const std::string where = std::string(player.room().view()) + ": " + clip->path();
+            const Box box = clip->box();
+            if (checked.contains(where) || !game.stage().pointReaching(*clip)) continue;
+            checked.insert(where);
+            const double least = dense(*clip, player.room().clip()) ? 56 : 72;
+            EXPECT_GE(std::min(box.width, box.height), least - 0.01) << where << " is too small";
+            EXPECT_GE(areaReaching(*clip), least * least * 0.7) << where << " is mostly covered";
+            EXPECT_FALSE(box.overlaps(bannerBox)) << where << " reaches under the banner";
+        }
+    };
+    tour(player);
+}
+
+}  // namespace
+}  // namespace doors::walkthroughs

@@ -1,0 +1,15 @@
+#include "tests/walkthroughs/walkthrough.h"
+
+namespace doors::walkthroughs {
+
+Walkthrough level1();
+
+const std::vector<Walkthrough>& allWalkthroughs() {
+    static const std::vector<Walkthrough> all{
+        // One line for each room.
+        level1(),
+    };
+    return all;
+}
+
+}  // namespace doors::walkthroughs
