@@ -1,9 +1,7 @@
-#include <unistd.h>
-
 #include <fstream>
 #include <sstream>
 
-#include "real_game.h"
+#include "tests/program/real_game.h"
 
 namespace doors {
 namespace {
@@ -20,11 +18,12 @@ TEST_F(RealGame, GoesFromTheTitleToTheLevelSelectAndQuitsByBackAndYes) {
     pressBack();
     ASSERT_TRUE(catchesUp());
     click("gamesClose_mc.yes_btn");
-    EXPECT_EQ(program->exitStatus(), 0);
+    EXPECT_EQ(program.exitStatus(), 0);
 }
 
 TEST(Program, SaysInOneLineThatThereIsNoDisplay) {
-    const auto errors = std::filesystem::temp_directory_path() / ("doors-errors-" + std::to_string(getpid()));
+    const ScratchFolder folder;
+    const auto errors = folder.path() / "errors";
     for (const char* setting : {"DISPLAY=", "SDL_VIDEODRIVER=offscreen", "SDL_VIDEODRIVER=dummy"}) {
         Process program({"env", "--unset=WAYLAND_DISPLAY", "--unset=SDL_VIDEODRIVER",
                          "DBUS_SESSION_BUS_ADDRESS=disabled:", setting, GAME_PROGRAM},
@@ -33,7 +32,6 @@ TEST(Program, SaysInOneLineThatThereIsNoDisplay) {
         EXPECT_EQ((std::ostringstream() << std::ifstream(errors).rdbuf()).str(),
                   "thirteen-doors: no display: start the game from a graphical desktop\n");
     }
-    std::filesystem::remove(errors);
 }
 
 }  // namespace

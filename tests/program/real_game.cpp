@@ -1,6 +1,6 @@
-#include "real_game.h"
+#include "tests/program/real_game.h"
 
-#include <cstdlib>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -10,25 +10,15 @@ namespace {
 
 /// Longer than any fade or slide.
 constexpr Millis timeToRest = 2s;
-/// Leaves room for small things that never rest.
-constexpr double allowedShareUnlike = 0.005;
+constexpr double allowedShareUnlike = 0.0002;
+
+platform::PixelBox pixelsOf(const Box& onStage) {
+    const Box box = Matrix::scaling(RealGame::width / stageBox.width, RealGame::height / stageBox.height).map(onStage);
+    const auto whole = [](double value) { return static_cast<int>(std::lround(value)); };
+    return {whole(box.x), whole(box.y), whole(box.width), whole(box.height)};
+}
 
 }  // namespace
-
-void RealGame::SetUp() {
-    std::string folder = std::filesystem::temp_directory_path() / "doors-program-XXXXXX";
-    ASSERT_NE(mkdtemp(folder.data()), nullptr);
-    dataFolder_ = folder;
-    program.emplace(std::vector<std::string>{"env", "--chdir=" + folder, "DISPLAY=" + screen.name(),
-                                             "XDG_DATA_HOME=" + folder, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=none",
-                                             "DBUS_SESSION_BUS_ADDRESS=disabled:", GAME_PROGRAM});
-    twin.finishLoading();
-}
-
-void RealGame::TearDown() {
-    program.reset();
-    std::filesystem::remove_all(dataFolder_);
-}
 
 void RealGame::click(std::string_view path) {
     const std::optional<Point> place = twin.stage().pointReaching(twin.clip(path));
@@ -44,24 +34,28 @@ void RealGame::pressBack() {
 
 testing::AssertionResult RealGame::catchesUp() {
     twin.wait(timeToRest);
-    twinPainter_.paint(twin.stage());
     double unlike = 1;
-    if (eventually([&] { return (unlike = shareOfPixelsUnlikeTheTwin()) <= allowedShareUnlike; })) {
+    if (eventually(
+            [&] { return (unlike = shareUnlike(screen.picture(), stageBox, stageBox)) <= allowedShareUnlike; })) {
         return testing::AssertionSuccess();
     }
     return testing::AssertionFailure() << unlike * 100 << " % of the screen is unlike the twin on " << twin.screen();
 }
 
-double RealGame::shareOfPixelsUnlikeTheTwin() const {
-    constexpr std::uint32_t colourBits = 0xFFFFFF;
-    const std::vector<std::uint32_t> real = screen.picture();
-    auto seen = real.begin();
+double RealGame::shareUnlike(const std::vector<std::uint32_t>& real, const Box& onScreen, const Box& onTwin) {
+    twinPainter_.paint(twin.stage());
+    const platform::PixelBox seen = pixelsOf(onScreen);
+    const platform::PixelBox meant = pixelsOf(onTwin);
+    constexpr std::uint32_t colourBits = 0xFCFCFC;  // without those that rounding may change
     double unlike = 0;
-    for (std::ptrdiff_t y = 0; y < VirtualScreen::height; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(twinPainter_.pixels() + y * twinPainter_.stride());
-        for (int x = 0; x < VirtualScreen::width; ++x) unlike += ((row[x] ^ *seen++) & colourBits) != 0;
+    for (std::ptrdiff_t y = 0; y < seen.height; ++y) {
+        const std::uint32_t* realRow = real.data() + (seen.y + y) * width + seen.x;
+        const auto* twinRow =
+            reinterpret_cast<const std::uint32_t*>(twinPainter_.pixels() + (meant.y + y) * twinPainter_.stride()) +
+            meant.x;
+        for (int x = 0; x < seen.width; ++x) unlike += ((realRow[x] ^ twinRow[x]) & colourBits) != 0 ? 1 : 0;
     }
-    return unlike / static_cast<double>(real.size());
+    return unlike / (seen.width * seen.height);
 }
 
 }  // namespace doors

@@ -3,39 +3,40 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <optional>
 #include <string_view>
 
 #include "platform/pictures/painter.h"
-#include "process.h"
 #include "tools/headless/headless_game.h"
-#include "virtual_screen.h"
+#include "tools/screen/process.h"
+#include "tools/screen/virtual_screen.h"
 
 namespace doors {
 
 /// Runs the program on a virtual screen, with an empty data folder and no sound device. A windowless twin gets the
 /// same input: it tells where to click, and what the screen must come to show.
 class RealGame : public testing::Test {
-protected:
-    void SetUp() override;
-    void TearDown() override;
+public:
+    /// Not the stage's proportions, so that the stretching is tried too.
+    static constexpr int width = 1024;
+    static constexpr int height = 768;
+
+    RealGame() { twin.finishLoading(); }
 
     /// Clicks the clip with that path from the root.
     void click(std::string_view path);
     void pressBack();
     /// Lets the twin come to rest, then waits until the real screen shows the same.
     testing::AssertionResult catchesUp();
+    /// The share of pixels in which a part of the real picture differs from an equally large part of the twin's.
+    double shareUnlike(const std::vector<std::uint32_t>& real, const Box& onScreen, const Box& onTwin);
 
-    VirtualScreen screen;
+    ScratchFolder data;
+    VirtualScreen screen{width, height};
+    Process program{screen.command(GAME_PROGRAM, data.path(), "none")};
     HeadlessGame twin;
-    std::optional<Process> program;
 
 private:
-    double shareOfPixelsUnlikeTheTwin() const;
-
-    std::filesystem::path dataFolder_;
-    platform::Painter twinPainter_{VirtualScreen::width, VirtualScreen::height};
+    platform::Painter twinPainter_{width, height};
 };
 
 }  // namespace doors

@@ -14,7 +14,7 @@ constexpr Millis patience = 30s;
 }  // namespace
 
 Player::Player(HeadlessGame& game, int level) : game_(game), walkthrough_(walkthroughOf(level)) {
-    game.enterLevel(level);
+    if (!game.room()) game.enterLevel(level);
     settle();
 }
 
@@ -127,7 +127,7 @@ void Player::wait(Millis time) {
     Stage& stage = game_.stage();
     const Millis end = stage.now() + time;
     do {
-        stage.advanceTo(std::min(end, stage.nextDue().value_or(end)));
+        advanceTo(std::min(end, stage.nextDue().value_or(end)));
         noteWin();
     } while (stage.now() < end);
 }

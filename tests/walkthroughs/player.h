@@ -14,8 +14,9 @@ namespace doors::walkthroughs {
 
 class Player {
 public:
-    /// Enters the level.
+    /// Enters the level, unless the game is in a room already.
     Player(HeadlessGame& game, int level);
+    virtual ~Player() = default;
 
     HeadlessGame& game() const { return game_; }
     rooms::Room& room() const;
@@ -35,7 +36,7 @@ public:
     void tapAt(Point point);
     void tapEach(const std::string& prefix, const std::vector<int>& numbers);
     /// Down on the first point, along the others, and up on the last.
-    void drag(const std::vector<Point>& path);
+    virtual void drag(const std::vector<Point>& path);
     /// Turns the bar to the item's page, and gives the place of its icon.
     Point findIcon(int item);
     void select(int item) { tapAt(findIcon(item)); }
@@ -73,6 +74,10 @@ public:
 
     /// Called whenever there is something new to see: on arriving somewhere, and after each step.
     std::function<void(const std::string& caption)> onSight;
+
+protected:
+    /// Lets the clock run to a moment at which, or before which, the next thing is due.
+    virtual void advanceTo(Millis time) { game_.stage().advanceTo(time); }
 
 private:
     [[noreturn]] void fail(const std::string& what) const;

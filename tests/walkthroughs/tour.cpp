@@ -2,8 +2,6 @@
 
 namespace doors::walkthroughs {
 
-namespace {
-
 void lookAround(Player& player) {
     for (const rooms::MainView& mainView : player.room().plan().mainViews) {
         int number = mainView.firstHotspot;
@@ -13,8 +11,6 @@ void lookAround(Player& player) {
         }
     }
 }
-
-}  // namespace
 
 void tour(Player& player) {
     player.onSight(std::string(player.room().view()));

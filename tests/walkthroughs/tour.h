@@ -5,7 +5,10 @@
 
 namespace doors::walkthroughs {
 
-/// Looks into every hotspot's view, plays the walkthrough, and looks into them all again before the last step.
+/// Goes into the view behind every hotspot.
+void lookAround(Player& player);
+
+/// Looks around, plays the walkthrough, and looks around again before the last step.
 /// The player's `onSight` hears of each sight.
 void tour(Player& player);
 

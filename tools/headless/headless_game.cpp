@@ -12,6 +12,8 @@ namespace screens = shell::screens;
 
 namespace {
 
+constexpr std::string_view tilePath = "coml.comlevel.levl";
+
 Pictures& builtInPictures() {
     static platform::SvgPictures pictures(builtInFiles());
     return pictures;
@@ -52,14 +54,23 @@ void HeadlessGame::enterLevelSelect() {
     }
 }
 
-void HeadlessGame::enterLevel(int level) {
+const char* HeadlessGame::arrowTowards(int level) const {
+    const Box tile = clip(numbered(tilePath, level)).box();
+    if (clip("coml").box().contains(tile.centre())) return nullptr;
+    return tile.x > stageBox.centre().x ? "prevlevel" : "nextlevel";
+}
+
+void HeadlessGame::turnToLevel(int level) {
     enterLevelSelect();
-    const std::string tile = numbered("coml.comlevel.levl", level);
-    while (!clip("coml").box().contains(clip(tile).box().centre())) {
-        tap(clip(tile).box().x > stageBox.centre().x ? "prevlevel" : "nextlevel");
+    while (const char* arrow = arrowTowards(level)) {
+        tap(arrow);
         wait(1000ms);
     }
-    tap(tile);
+}
+
+void HeadlessGame::enterLevel(int level) {
+    turnToLevel(level);
+    tap(numbered(tilePath, level));
     wait(10ms);
 }
 

@@ -45,6 +45,10 @@ public:
     void finishLoading();
     /// Goes to the level select by touches, from any screen.
     void enterLevelSelect();
+    /// On the level select: the arrow that brings that level's tile nearer, or null if it is in sight.
+    const char* arrowTowards(int level) const;
+    /// Goes to the page of the level select that has that level's tile.
+    void turnToLevel(int level);
     /// Goes into that level by touches, from any screen, and waits just until its room exists.
     void enterLevel(int level);
 

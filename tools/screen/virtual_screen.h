@@ -7,24 +7,24 @@
 #include <string>
 #include <vector>
 
-#include "process.h"
 #include "stage/geometry.h"
+#include "tools/screen/process.h"
 
 namespace doors {
 
 class VirtualScreen {
 public:
-    /// Not the stage's proportions, so that the stretching is tried too.
-    static constexpr int width = 1024;
-    static constexpr int height = 768;
-
-    VirtualScreen();
+    VirtualScreen(int width, int height);
     ~VirtualScreen();
 
-    /// The value for DISPLAY.
-    const std::string& name() const { return name_; }
+    /// The command that runs the game on this screen, with its data in that folder and that SDL audio driver.
+    std::vector<std::string> command(const std::string& program, const std::filesystem::path& dataFolder,
+                                     const std::string& audioDriver) const;
+
     /// 0xRRGGBB, row by row.
     std::vector<std::uint32_t> picture() const;
+    /// Whether anything has been painted in the middle of it yet.
+    bool lit() const;
 
     void click(Point onStage) const;
     /// By its X name, such as "Escape".
@@ -35,6 +35,8 @@ private:
 
     void xdotool(std::vector<std::string> arguments) const;
 
+    int width_;
+    int height_;
     std::optional<Process> server_;
     std::string name_;
     std::unique_ptr<Connection> connection_;

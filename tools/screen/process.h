@@ -14,6 +14,20 @@ namespace doors {
 /// Polls until the condition holds. False if it has not after a time that only a fault explains.
 bool eventually(const std::function<bool()>& condition);
 
+/// A new, empty folder that goes with this object.
+class ScratchFolder {
+public:
+    ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    ~ScratchFolder();
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
 /// A running command. It is ended with this object, or with the test program.
 class Process {
 public:
@@ -23,6 +37,7 @@ public:
     Process& operator=(const Process&) = delete;
     ~Process();
 
+    pid_t id() const { return id_; }
     /// Waits for its end. Nothing if it runs on or was killed by a signal.
     std::optional<int> exitStatus();
 
