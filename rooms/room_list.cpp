@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "rooms/level1/level1.h"
+#include "rooms/level2/level2.h"
 
 namespace doors::rooms {
 
@@ -10,6 +11,7 @@ std::vector<const RoomPlan*> allRooms() {
     std::vector<const RoomPlan*> rooms{
         // One line for each room.
         &level1::plan(),
+        &level2::plan(),
     };
     std::ranges::sort(rooms, {}, &RoomPlan::level);
     return rooms;
