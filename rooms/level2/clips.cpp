@@ -25,8 +25,7 @@ Action sideboard() {
 }
 
 Action gramophoneHorn() {
-    return opensWith({.part = "hole1", .item = spoon, .clearsHeldFlag = false}, 200ms, "ph25",
-                     offer("object18"));
+    return opensWith({.part = "hole1", .item = spoon, .clearsHeldFlag = false}, 200ms, "ph25", offer("object18"));
 }
 
 Action fuseBox(Seen seen) {
@@ -121,9 +120,9 @@ Classes classes() {
         {"mnmnbmbn_621", stitchedCloth()},
 
         // What moves by itself
-        {"BMMBNMBNMBNM_589", loop(200ms)},       // the fire
-        {"BMMBNMBNMBNMcopy2_543", loop(200ms)},  // the cat's tail
-        {"inobj6", loop(200ms)},                 // the steam in the kettle's icon
+        {"BMMBNMBNMBNM_589", loop(200ms)},                                             // the fire
+        {"BMMBNMBNMBNMcopy2_543", loop(200ms)},                                        // the cat's tail
+        {"inobj6", loop(200ms)},                                                       // the steam in the kettle's icon
         {"fvyol___1100", after(100ms, {frame(2), steps({.to = 5, .delay = 700ms})})},  // the cuckoo
     };
 }
