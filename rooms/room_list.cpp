@@ -4,6 +4,7 @@
 
 #include "rooms/level1/level1.h"
 #include "rooms/level2/level2.h"
+#include "rooms/level3/level3.h"
 
 namespace doors::rooms {
 
@@ -12,6 +13,7 @@ std::vector<const RoomPlan*> allRooms() {
         // One line for each room.
         &level1::plan(),
         &level2::plan(),
+        &level3::plan(),
     };
     std::ranges::sort(rooms, {}, &RoomPlan::level);
     return rooms;

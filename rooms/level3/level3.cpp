@@ -138,11 +138,15 @@ Action backfun() {
 }
 
 UsePair cut(int target, const std::string& clip) {
-    return {scissors, target, {set(numbered("use", target)), frame(clip, 2), hideIcon(), when({"use2", "use3"}, useUp())}};
+    return {
+        scissors, target, {set(numbered("use", target)), frame(clip, 2), hideIcon(), when({"use2", "use3"}, useUp())}};
 }
 
 UsePair light(int target, const std::string& clip) {
-    return {taper, target, {set(numbered("use", target)), add("cont", 1), frame(clip, 2), hideIcon(), when(allSet("use", 7, 9), useUp())}};
+    return {
+        taper,
+        target,
+        {set(numbered("use", target)), add("cont", 1), frame(clip, 2), hideIcon(), when(allSet("use", 7, 9), useUp())}};
 }
 
 Inventory inventory() {
@@ -166,7 +170,10 @@ Examining examining() {
     return {
         .openPlace = {545.75, 337.85},
         .awayPlace = Point{672.7, 915.75},
-        .panels = {{.item = dialer, .clip = "panel1_mc", .closeButton = "close1", .onClose = restore("panel1_mc.dialerph", 1, "ph10")},
+        .panels = {{.item = dialer,
+                    .clip = "panel1_mc",
+                    .closeButton = "close1",
+                    .onClose = restore("panel1_mc.dialerph", 1, "ph10")},
                    {sketch, "panel2_mc", "close2"},
                    {pouch, "panel3_mc", "close3", {{2, "ph11"}}, "n11", "a11"},
                    {photo, "panel4_mc", "close4"},

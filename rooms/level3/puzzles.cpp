@@ -55,12 +55,11 @@ Action clockPuzzle() {
 
 // The dials then read 7 5 3 1, as on the back of the dialer.
 Action drawerLock() {
-    return dialLock({.dials = "z", .answer = {8, 6, 4, 2}},
-                    {.armAfter = 300ms,
-                     .gate = "n3",
-                     .solveAfter = 500ms,
-                     .interstitial = Interstitial::afterActions,
-                     .onSolved = {set("opendialer"), freefun(2), goTo("s10")}});
+    return dialLock({.dials = "z", .answer = {8, 6, 4, 2}}, {.armAfter = 300ms,
+                                                             .gate = "n3",
+                                                             .solveAfter = 500ms,
+                                                             .interstitial = Interstitial::afterActions,
+                                                             .onSolved = {set("opendialer"), freefun(2), goTo("s10")}});
 }
 
 // The view cannot be entered again, so Back stays away until the last piece has been taken.

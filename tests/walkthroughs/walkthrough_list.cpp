@@ -4,12 +4,14 @@ namespace doors::walkthroughs {
 
 Walkthrough level1();
 Walkthrough level2();
+Walkthrough level3();
 
 const std::vector<Walkthrough>& allWalkthroughs() {
     static const std::vector<Walkthrough> all{
         // One line for each room.
         level1(),
         level2(),
+        level3(),
     };
     return all;
 }
