@@ -5,6 +5,7 @@
 #include "rooms/level1/level1.h"
 #include "rooms/level2/level2.h"
 #include "rooms/level3/level3.h"
+#include "rooms/level4/level4.h"
 
 namespace doors::rooms {
 
@@ -14,6 +15,7 @@ std::vector<const RoomPlan*> allRooms() {
         &level1::plan(),
         &level2::plan(),
         &level3::plan(),
+        &level4::plan(),
     };
     std::ranges::sort(rooms, {}, &RoomPlan::level);
     return rooms;

@@ -5,6 +5,7 @@ namespace doors::walkthroughs {
 Walkthrough level1();
 Walkthrough level2();
 Walkthrough level3();
+Walkthrough level4();
 
 const std::vector<Walkthrough>& allWalkthroughs() {
     static const std::vector<Walkthrough> all{
@@ -12,6 +13,7 @@ const std::vector<Walkthrough>& allWalkthroughs() {
         level1(),
         level2(),
         level3(),
+        level4(),
     };
     return all;
 }
