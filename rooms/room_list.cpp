@@ -6,6 +6,7 @@
 #include "rooms/level2/level2.h"
 #include "rooms/level3/level3.h"
 #include "rooms/level4/level4.h"
+#include "rooms/level6/level6.h"
 
 namespace doors::rooms {
 
@@ -16,6 +17,7 @@ std::vector<const RoomPlan*> allRooms() {
         &level2::plan(),
         &level3::plan(),
         &level4::plan(),
+        &level6::plan(),
     };
     std::ranges::sort(rooms, {}, &RoomPlan::level);
     return rooms;

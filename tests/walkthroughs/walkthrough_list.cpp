@@ -6,6 +6,7 @@ Walkthrough level1();
 Walkthrough level2();
 Walkthrough level3();
 Walkthrough level4();
+Walkthrough level6();
 
 const std::vector<Walkthrough>& allWalkthroughs() {
     static const std::vector<Walkthrough> all{
@@ -14,6 +15,7 @@ const std::vector<Walkthrough>& allWalkthroughs() {
         level2(),
         level3(),
         level4(),
+        level6(),
     };
     return all;
 }

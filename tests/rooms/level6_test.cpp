@@ -1,0 +1,162 @@
+#include "rooms/level6/level6.h"
+
+#include "tests/rooms/room_test.h"
+
+namespace doors::walkthroughs {
+namespace {
+
+using namespace rooms::level6;
+
+class Office : public RoomTest<6> {
+protected:
+    std::vector<int> frames(const std::string& prefix, int first, int last) const {
+        std::vector<int> shown;
+        for (int tile = first; tile <= last; ++tile) shown.push_back(player.clip(numbered(prefix, tile)).frame());
+        return shown;
+    }
+    bool iconShows(int item) const { return player.room().bar().icon(item).visible(); }
+    void turnTilesUpright() { player.turnDials("pzframe.f", std::vector(8, 1)); }
+    void sortSky() { player.swapTiles("pzframe.z", {2, 3, 1}); }
+};
+
+TEST_F(Office, NoPuzzleOpensBeforeItsClueHasBeenSeen) {
+    player.goTo("z2");
+    sortSky();
+    turnTilesUpright();
+    player.settle();
+    EXPECT_FALSE(player.flag("a3"));
+
+    struct Lock {
+        const char* view;
+        const char* dials;
+        std::vector<int> answer;
+    };
+    for (const Lock& lock : {Lock{"z22", "puzzlev2.c", {2, 4, 3}}, Lock{"z12", "puzzlev4.f", {2, 4, 5, 3}},
+                             Lock{"z17", "puzzlev5.n", {1, 8, 3, 1}}}) {
+        player.goTo(lock.view);
+        player.turnDials(lock.dials, lock.answer);
+        player.settle();
+        EXPECT_EQ(view(), lock.view);
+    }
+    EXPECT_EQ(game.interstitials(), 0);
+}
+
+TEST_F(Office, ThePictureStartsAsTheMainViewShowedIt) {
+    for (int visit = 0; visit < 6; ++visit) {
+        const std::vector<int> turning = frames("pzframe1.f", 1, 8);
+        const std::vector<int> sky = frames("pzframe1.f", 9, 11);
+        EXPECT_NE(turning, std::vector(8, 1));
+        player.goTo("z2");
+        EXPECT_EQ(frames("pzframe.f", 1, 8), turning);
+        EXPECT_EQ(frames("pzframe.z", 1, 3), sky);
+        player.goTo("bg1");
+    }
+}
+
+TEST_F(Office, ThePictureAsksForAnInterstitialOnlyWhenTheSkyComesLast) {
+    player.playUntil("a3");
+    EXPECT_EQ(game.interstitials(), 0);
+
+    HeadlessGame otherGame;
+    Player other(otherGame, 6);
+    other.playUntil("a2");
+    do {
+        other.goTo("bg1");
+        other.goTo("z2");
+    } while (other.clip("pzframe.z1").frame() == 2);
+    other.turnDials("pzframe.f", std::vector(8, 1));
+    other.settle();
+    EXPECT_FALSE(other.flag("a3"));
+    other.swapTiles("pzframe.z", {2, 3, 1});
+    other.settle();
+    EXPECT_EQ(other.room().view(), "bg1");
+    EXPECT_FALSE(other.holds(sketch));
+    EXPECT_EQ(otherGame.interstitials(), 1);
+}
+
+TEST_F(Office, TheClockFaceComesBackFromEveryDragThatMissesTheClock) {
+    player.playUntil("temp3");
+    player.select(clockFace);  // in a close-up
+    EXPECT_TRUE(iconShows(clockFace));
+
+    player.goTo("bg1");
+    const Point icon = player.findIcon(clockFace);
+    const Point clock = player.clip("clock").toStage({});
+    const std::vector<std::vector<Point>> misses{{icon}, {icon, {950, 350}}, {icon, {600, -60}, clock}};
+    for (const std::vector<Point>& path : misses) {
+        player.drag(path);
+        EXPECT_EQ(view(), "bg1");
+        EXPECT_TRUE(iconShows(clockFace));
+        EXPECT_FALSE(player.clip("drag1").visible());
+    }
+
+    game.stage().pointerDown(icon);
+    EXPECT_FALSE(iconShows(clockFace));
+    player.room().clip().gotoAndStop("z1");
+    game.stage().pointerUp(clock);
+    EXPECT_TRUE(iconShows(clockFace));
+    EXPECT_FALSE(player.flag("a5"));
+}
+
+TEST_F(Office, AWrongKeyShowsTheOrderAgainAndBackReturnsTheBook) {
+    player.playUntil("temp15");
+    player.goTo("z8");
+    EXPECT_FALSE(iconShows(codeBook));
+    player.tap("puzzlev3.puz.r1");
+    player.wait(16 * 1500ms);
+    player.tapEach("puzzlev3.puz.r", {3, 5, 9});
+    EXPECT_FALSE(player.canTap("puzzlev3.puz.r8"));
+    player.wait(1500ms);
+    EXPECT_EQ(frames("puzzlev3.puz.r", 3, 5), (std::vector{3, 1, 1}));
+
+    player.back();
+    EXPECT_TRUE(iconShows(codeBook));
+    player.playUntil("a7");
+    EXPECT_EQ(player.room().panels().examined(), codeBook);
+    EXPECT_FALSE(player.canTap("panel6.book_hit"));
+}
+
+TEST_F(Office, ThePhotosOpenOnlyAllFourAndCountOnlyOnceFlippedThrough) {
+    player.playUntil("t3");
+    player.closePanel();
+    player.select(photos);
+    EXPECT_EQ(player.room().panels().examined(), 0);
+    EXPECT_TRUE(player.holds(packet));
+
+    player.playUntil("b3");
+    player.tap("panel8.photos.trhit2");
+    player.wait(4s);
+    EXPECT_FALSE(player.flag("a9"));
+    player.settle();
+    EXPECT_TRUE(player.flag("a9"));
+    player.tap("panel8.photos.trhit1");
+    player.wait(1s);
+    EXPECT_LT(player.clip("panel8.photos").frame(), 113);
+}
+
+TEST_F(Office, TheSignCanBeSeenAgainUntilItsLockIsOpen) {
+    player.playUntil("a13");
+    EXPECT_FALSE(iconShows(binoculars));
+    player.back();
+    player.goTo("z15");
+    player.playUntil("a12");
+    EXPECT_FALSE(player.holds(binoculars));
+}
+
+TEST_F(Office, TheReaderHoldsThePlayerUntilTheScoreScreen) {
+    player.playUntil("temp18");
+    player.goTo("z20");
+    const int interstitials = game.interstitials();
+    player.use(liftedPrint, "hhit8");
+    EXPECT_TRUE(bar().empty());
+    EXPECT_FALSE(player.canTap("back_btn"));
+    player.wait(3499ms);
+    EXPECT_EQ(view(), "z21");
+    EXPECT_FALSE(player.canTap("back_btn") || player.canTap("door_hit1"));
+    player.wait(1ms);
+    EXPECT_EQ(game.screen(), "escapepage");
+    EXPECT_EQ(game.interstitials(), interstitials + 1);
+}
+
+}  // namespace
+}  // namespace doors::walkthroughs
