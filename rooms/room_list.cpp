@@ -7,6 +7,7 @@
 #include "rooms/level3/level3.h"
 #include "rooms/level4/level4.h"
 #include "rooms/level6/level6.h"
+#include "rooms/level10/level10.h"
 
 namespace doors::rooms {
 
@@ -18,6 +19,7 @@ std::vector<const RoomPlan*> allRooms() {
         &level3::plan(),
         &level4::plan(),
         &level6::plan(),
+        &level10::plan(),
     };
     std::ranges::sort(rooms, {}, &RoomPlan::level);
     return rooms;

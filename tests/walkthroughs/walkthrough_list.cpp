@@ -7,6 +7,7 @@ Walkthrough level2();
 Walkthrough level3();
 Walkthrough level4();
 Walkthrough level6();
+Walkthrough level10();
 
 const std::vector<Walkthrough>& allWalkthroughs() {
     static const std::vector<Walkthrough> all{
@@ -16,6 +17,7 @@ const std::vector<Walkthrough>& allWalkthroughs() {
         level3(),
         level4(),
         level6(),
+        level10(),
     };
     return all;
 }
