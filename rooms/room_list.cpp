@@ -1,23 +1,18 @@
 #include "rooms/room_list.h"
 
-#include <algorithm>
-
 #include "rooms/level1/level1.h"
 #include "rooms/level10/level10.h"
 #include "rooms/level2/level2.h"
 #include "rooms/level3/level3.h"
 #include "rooms/level4/level4.h"
 #include "rooms/level6/level6.h"
+#include "rooms/level9/level9.h"
 
 namespace doors::rooms {
 
 std::vector<const RoomPlan*> allRooms() {
-    std::vector<const RoomPlan*> rooms{
-        // One line for each room.
-        &level1::plan(), &level2::plan(), &level3::plan(), &level4::plan(), &level6::plan(), &level10::plan(),
-    };
-    std::ranges::sort(rooms, {}, &RoomPlan::level);
-    return rooms;
+    return {&level1::plan(), &level2::plan(), &level3::plan(), &level4::plan(),
+            &level6::plan(), &level9::plan(), &level10::plan()};
 }
 
 }  // namespace doors::rooms

@@ -7,18 +7,11 @@ Walkthrough level2();
 Walkthrough level3();
 Walkthrough level4();
 Walkthrough level6();
+Walkthrough level9();
 Walkthrough level10();
 
 const std::vector<Walkthrough>& allWalkthroughs() {
-    static const std::vector<Walkthrough> all{
-        // One line for each room.
-        level1(),
-        level2(),
-        level3(),
-        level4(),
-        level6(),
-        level10(),
-    };
+    static const std::vector<Walkthrough> all{level1(), level2(), level3(), level4(), level6(), level9(), level10()};
     return all;
 }
 

@@ -1,0 +1,129 @@
+// The nursery's containers, devices and locks, their display copies and the contents of its panels.
+#include "rooms/framework/families.h"
+#include "rooms/level9/level9.h"
+
+namespace doors::rooms::level9 {
+
+namespace {
+
+/// Frame 2 is open: it sets the flag and offers the pick-up.
+Action opensOn(const std::string& flag, const std::string& pickUp) {
+    return atFrame(2, {set(flag), offer(pickUp)});
+}
+
+/// A display copy that stands open once the flag is set, less the pick-up if that has been taken.
+Action copyOf(const std::string& flag, const std::string& pickUp) {
+    return {atFrame(2, pictureOf(pickUp)), restore("", 2, flag)};
+}
+
+/// Rests for a step, then plays to that frame. Back stays hidden throughout.
+Action playAfterAStep(int lastFrame) {
+    return steps({.then = play({.to = lastFrame})});
+}
+
+Action computerCase() {
+    const auto playOn = [](int from, int to) -> Action {
+        return {frame(from + 1), play({.to = to, .guard = Guard::none})};
+    };
+    return {
+        atFrame(1, onPress("cpuhit1", playOn(1, trayOut))),
+        atFrame(trayOut, {set("p13"), target("hits11")}),
+        atFrame(discIn, {set("p14"), onPress("part2_mc", playOn(discIn, pigOut))}),
+        atFrame(pigOut, set("p15")),
+    };
+}
+
+Action screenSwitch() {
+    const Action cllfn{in("/monitor_mc", {frame(2), play({.to = monitorEnd, .guard = Guard::none})}), interAdFun()};
+    return {
+        atFrame(1, onPress("hitg1", when("p18", frame(2)))),
+        atFrame(2, steps({.to = 3, .guard = Guard::none})),
+        atFrame(3, {set("p17"), target("hits12")}),
+        atFrame(4, steps({.to = 5})),
+        atFrame(5, {set("p16"), cllfn}),
+    };
+}
+
+Action coinBox() {
+    return {
+        atFrame(1, target("hits10")),
+        atFrame(2, in("coinbox1_mc", when("p23", frame(coinDropEnd), playAfterAStep(coinDropEnd)))),
+    };
+}
+
+Action robotPanel() {
+    return {
+        atFrame(1, target("hits9")),
+        atFrame(2, steps({.to = 4, .guard = Guard::none})),
+        atFrame(4, {set("p21"), offer("thing11")}),
+    };
+}
+
+}  // namespace
+
+Action restoreCase(const std::string& path) {
+    return restore(path, {{trayOut, "p13"}, {discIn, "p14"}, {pigOut, "p15"}});
+}
+
+Action restoreSwitch(const std::string& path) {
+    return restore(path, {{3, "p17"}, {5, "p16"}});
+}
+
+Classes classes() {
+    return {
+        // Where the stars hide
+        {"floorTile", container("flrhit", "open1", "star1")},
+        {"lamp", opensOn("open2", "star2")},
+        {"clock", container("watchhit", "open3", "star3")},
+        {"stool", container("hita2", "open4", "star4")},
+        {"mat", container("flr1hit", "open5", "star5")},
+
+        // The window wall
+        {"glassCase", opensOn("p1", "thing4")},
+        {"glassPieces", atFrame(2, in("glass1_mc", play({.to = 6, .guard = Guard::none})))},
+        {"padlockedBox", {atFrame(1, target("hits7")), opensOn("p10", "thing6")}},
+        {"mirror", {atFrame(1, target("hits8")), atFrame(2, in("mirror2_mc", playAfterAStep(mirrorEnd)))}},
+        {"mirrorWinding", atFrame(mirrorEnd, set("p9"))},
+        {"coinBox", coinBox()},
+        {"coinDrop", atFrame(coinDropEnd, {set("p23"), offer("thing12")})},
+        {"blueBox", opensOn("p8", "thing8")},
+
+        // The door wall
+        {"socket", atFrame(2, set("p18"))},
+        {"screenSwitch", screenSwitch()},
+        {"monitor", atFrame(monitorEnd, set("p19"))},
+        {"computerCase", computerCase()},
+        {"colourBox", {atFrame(1, link("hita1", "color1pg")), atFrame(2, {offer("thing2"), offer("thing3")})}},
+        {"drawer", {atFrame(1, link("hita3", "numpg")), atFrame(2, offer("thing10"))}},
+        {"exitDoor", atFrame(2, win())},
+
+        // Red, yellow, blue as in the picture over the lamp; PIG; and 386
+        {"ddrw1", dialLock({.answer = {3, 3, 3}}, usualLock({}, {set("box"), goTo("colorpg")}))},
+        {"alpz", dialLock({.answer = {16, 9, 7}}, usualLock("p15", {set("box1"), goTo("pg1")}))},
+        {"nmpz", dialLock({.answer = {4, 9, 7}}, usualLock({}, {set("box2"), goTo("door1pg")}))},
+
+        // Panel contents
+        {"starBoxPanel", forEach(2, 6, [](int hole) { return target(numbered("hits", hole)); })},
+        {"starBox", atFrame(2, offer("thing5"))},
+        {"pencilCasePanel", container("hitr", "p12", "thing7")},
+        {"robotPanel", robotPanel()},
+
+        // Display copies
+        {"lampCopy", copyOf("open2", "star2")},
+        {"clockCopy", copyOf("open3", "star3")},
+        {"stoolCopy", copyOf("open4", "star4")},
+        {"glassCaseCopy", copyOf("p1", "thing4")},
+        {"padlockedBoxCopy", copyOf("p10", "thing6")},
+        {"blueBoxCopy", copyOf("p8", "thing8")},
+        {"coinBoxCopy", copyOf("p23", "thing12")},
+        {"mirrorCopy", restore("", 2, "p9")},
+        {"socketCopy", restore("", 2, "p18")},
+        {"switchCopy", restoreSwitch("")},
+        {"computerCaseCopy", restoreCase("")},
+        {"poweredPicture", restore("", 2, "p19")},
+        {"colourBoxCopy", {atFrame(2, pictureOf("thing2")), copyOf("box", "thing3")}},
+        {"drawerCopy", {pictureOf("thing9"), copyOf("box2", "thing10")}},
+    };
+}
+
+}  // namespace doors::rooms::level9
