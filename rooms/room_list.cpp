@@ -5,6 +5,7 @@
 #include "rooms/level2/level2.h"
 #include "rooms/level3/level3.h"
 #include "rooms/level4/level4.h"
+#include "rooms/level5/level5.h"
 #include "rooms/level6/level6.h"
 #include "rooms/level9/level9.h"
 
@@ -12,7 +13,7 @@ namespace doors::rooms {
 
 std::vector<const RoomPlan*> allRooms() {
     return {&level1::plan(), &level2::plan(), &level3::plan(), &level4::plan(),
-            &level6::plan(), &level9::plan(), &level10::plan()};
+            &level5::plan(), &level6::plan(), &level9::plan(), &level10::plan()};
 }
 
 }  // namespace doors::rooms

@@ -6,12 +6,14 @@ Walkthrough level1();
 Walkthrough level2();
 Walkthrough level3();
 Walkthrough level4();
+Walkthrough level5();
 Walkthrough level6();
 Walkthrough level9();
 Walkthrough level10();
 
 const std::vector<Walkthrough>& allWalkthroughs() {
-    static const std::vector<Walkthrough> all{level1(), level2(), level3(), level4(), level6(), level9(), level10()};
+    static const std::vector<Walkthrough> all{level1(), level2(), level3(), level4(),
+                                              level5(), level6(), level9(), level10()};
     return all;
 }
 
