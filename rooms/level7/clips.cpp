@@ -1,0 +1,129 @@
+// The attic's furniture, its locks, its display copies and the contents of its panels.
+#include "rooms/framework/families.h"
+#include "rooms/level7/level7.h"
+
+namespace doors::rooms::level7 {
+
+namespace {
+
+Action cabinet() {
+    const Action light = runningLight({.gate = "gap7",
+                                       .solveAfter = 200ms,
+                                       .interstitial = Interstitial::atSolvingTest,
+                                       .onSolved = {set("open1"), freefun(1), frame("..", 3)}});
+    return {atFrame(2, in("puzglow", light)), atFrame(3, {offer("thing3"), offer("thing4")})};
+}
+
+Action switchBox() {
+    const Action tiles = tileSwap({.goal = inOrder(9)}, usualBoard({}, {set("open2"), frame("..", 3)}));
+    return {atFrame(2, in("swap2", tiles)), atFrame(3, offer("thing5"))};
+}
+
+Action table() {
+    return {
+        atFrame(1, when("use3", frame(2), target("hitstobj3"))),
+        atFrame(2, {set("gap"), offer("thing6"), offer("thing13")}),
+    };
+}
+
+Action television() {
+    return {
+        atFrame(2, onClick("cc", frame(3))),
+        atFrame(3, {set("gap4"), onClick("tt", goTo("zoom16"))}),
+        atFrame(4, set("gap5")),
+    };
+}
+
+Action televisionGame() {
+    return colourGrid({.gate = "gap11",
+                       .testAfter = 300ms,
+                       .interstitial = Interstitial::afterActions,
+                       .onSolved = {set("open6"), freefun(6), goTo("zoom15")}});
+}
+
+Action boxLock(const std::vector<int>& answer, const Condition& gate, const Action& onSolved) {
+    Solving solving = usualBoard(gate, onSolved);
+    solving.solveAfter = 100ms;
+    return dialLock({.answer = answer}, solving);
+}
+
+Action remoteControl() {
+    return {
+        atFrame(1, {set("gap1"), onClick("remot", frame(2))}),
+        atFrame(2, {set("gap2"), target("hitstobj4")}),
+        atFrame(3, steps({.to = 5})),
+        atFrame(5, {set("gap3"), offer("thing8")}),
+    };
+}
+
+Action foldedClue(Item item, const std::string& cover, const std::string& gate) {
+    return {atFrame(1, onClick(cover, frame(2))), atFrame(2, {inIcon(item, frame(2)), set(gate)})};
+}
+
+/// A display copy that stands on its open frame once the flag is set, less the things that have been taken from it.
+Action openCopy(const std::string& clip, int openFrame, const Condition& open, const Action& pictures) {
+    return when(open, in(clip, {frame(openFrame), pictures}));
+}
+
+}  // namespace
+
+Action onClick(const std::string& part, const Action& action) {
+    return [=](const Scene& scene) { scene.at(part).on(Input::click, scene.later(action)); };
+}
+
+Action bedState() {
+    return restore("bed", {{4, "use1"}, {5, "th2"}});
+}
+
+Action lampState() {
+    return restore("bulb", 3, "gap6");
+}
+
+Action switchBoxState() {
+    return restore("sw", {{2, "use2"}, {3, "open2"}});
+}
+
+Action televisionState(const std::string& clip) {
+    return restore(clip, {{2, "use5"}, {3, "gap4"}, {4, "open6"}});
+}
+
+Classes classes() {
+    return {
+        {"bed", {atFrame(2, steps({.to = 4})), atFrame(4, offer("thing2"))}},
+        {"bulb", {atFrame(2, steps({.to = 3})), atFrame(3, set("gap6"))}},
+        {"cabinet", cabinet()},
+        {"switchBox", switchBox()},
+        {"table", table()},
+        {"television", television()},
+        {"pinkBox", atFrame(2, offer("thing9"))},
+        {"trunk", atFrame(2, offer("thing10"))},
+        {"exitDoor", {atFrame(2, steps({.to = 7})), atFrame(7, win())}},
+
+        // The leaflet shows the grid's goal, the television says 7482, and the lampshade diamond, club, heart, spade.
+        {"clrpuz6", televisionGame()},
+        {"n4pz", boxLock({8, 5, 9, 3}, "gap5", {set("open4"), goTo("zoom17")})},
+        {"s5pz", boxLock({4, 3, 2, 1}, "gap6", {set("open5"), goTo("zoom21")})},
+
+        // Panel contents
+        {"remote", remoteControl()},
+        {"casketPanel", target("hitstobj8")},
+        {"casket", {atFrame(2, steps({.to = 3, .guard = Guard::none})), atFrame(3, {set("gap10"), offer("thing12")})}},
+        {"note", foldedClue(note, "cp", "gap7")},
+        {"leaflet", foldedClue(leaflet, "mj", "gap11")},
+
+        // Display copies, on the main view and at the edges of close-ups
+        {"bedCopy", {bedState(), when("use1", pictureOf("bed.thing2"))}},
+        {"nightstandCopy", {lampState(), pictureOf("thing1"), pictureOf("thing11")}},
+        {"cabinetCopy",
+         {restore("rot", 3, "use7"), openCopy("rot", 2, "open1", {pictureOf("thing3"), pictureOf("thing4")})}},
+        {"switchBoxCopy",
+         {switchBoxState(), when("open2", pictureOf("sw.thing5"), when("use2", shuffle("sw.swap2.s", 9)))}},
+        {"tableCopy", openCopy("tabb", 2, "gap", {pictureOf("thing6"), pictureOf("thing13")})},
+        {"televisionCopy", televisionState("tv1")},
+        {"pinkBoxCopy", openCopy("pik", 2, "open4", pictureOf("thing9"))},
+        {"trunkCopy", openCopy("bx1", 2, "open5", pictureOf("thing10"))},
+        {"beanbagCopy", pictureOf("thing7")},
+    };
+}
+
+}  // namespace doors::rooms::level7
