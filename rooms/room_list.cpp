@@ -10,13 +10,14 @@
 #include "rooms/level5/level5.h"
 #include "rooms/level6/level6.h"
 #include "rooms/level7/level7.h"
+#include "rooms/level8/level8.h"
 #include "rooms/level9/level9.h"
 
 namespace doors::rooms {
 
 std::vector<const RoomPlan*> allRooms() {
-    return {&level1::plan(), &level2::plan(), &level3::plan(),  &level4::plan(),  &level5::plan(), &level6::plan(),
-            &level7::plan(), &level9::plan(), &level10::plan(), &level12::plan(), &level13::plan()};
+    return {&level1::plan(), &level2::plan(), &level3::plan(), &level4::plan(),  &level5::plan(),  &level6::plan(),
+            &level7::plan(), &level8::plan(), &level9::plan(), &level10::plan(), &level12::plan(), &level13::plan()};
 }
 
 }  // namespace doors::rooms
