@@ -77,6 +77,7 @@ void Clip::missing(const std::string& what) const {
 
 Clip& Clip::addChild(const Symbol& symbol, std::string name, const Behaviour& prepare) {
     const auto added = std::make_shared<Clip>(stage_, this, symbol, std::move(name));
+    added->className_ = symbol.className;
     layers_.push_back({.depth = topDepth_++, .clip = added});
     if (removed_) added->retire();
     if (prepare) prepare(*added);

@@ -95,6 +95,7 @@ struct TextField {
 
 /// The drawing of a clip, on all its frames.
 struct Symbol {
+    std::string className;  ///< for a clip that code makes of it; a placement has its own
     int frameCount = 1;
     std::map<std::string, int, std::less<>> labels;
     std::vector<Placement> placements;  ///< back to front

@@ -82,6 +82,7 @@ public:
             if (role == Role::asked) context = {.matrix = placeOf(element), .alpha = opacityOf(element)};
             addContents(element, context, true);
             endRun();
+            symbol_.className = trait(element, "data-class").value();
             symbol_.blocker = !trait(element, "data-blocker").empty();
             symbol_.button = !trait(element, "data-button").empty();
             if (symbol_.button) mention(3);

@@ -5,6 +5,21 @@
 
 namespace doors::rooms {
 
+namespace {
+
+Action bindTo(Input input, const std::string& part, const Action& action) {
+    return [=](const Scene& scene) {
+        Clip& pressable = scene.at(part);
+        pressable.on(input, scene.later(action, &pressable));
+    };
+}
+
+Action navigateTo(const std::string& view) {
+    return when([](const Room& room) { return room.views().canNavigate(); }, goTo(view));
+}
+
+}  // namespace
+
 Action when(const Condition& condition, const Action& then, const Action& otherwise) {
     return [=](const Scene& scene) { (condition(scene.room) ? then : otherwise)(scene); };
 }
@@ -29,6 +44,10 @@ Action forEach(int first, int last, const std::function<Action(int)>& make) {
     return [actions](const Scene& scene) {
         for (const Action& action : actions) action(scene);
     };
+}
+
+Action forEach(const std::string& prefix, int first, int last, Action (*word)(const std::string& part)) {
+    return forEach(first, last, [&](int number) { return word(numbered(prefix, number)); });
 }
 
 Action atFrame(int frame, const Action& script) {
@@ -67,6 +86,10 @@ Action hideWhen(const std::string& path, const Condition& condition) {
     return when(condition, hide(path));
 }
 
+Action touchable(bool answers) {
+    return [=](const Scene& scene) { scene.clip.setTouchable(answers); };
+}
+
 Action moveTo(const std::string& path, Point place) {
     return [=](const Scene& scene) { scene.at(path).setPosition(place); };
 }
@@ -88,19 +111,25 @@ Action shuffle(const std::string& prefix, int count) {
 
 Action restore(const std::string& path, const std::vector<FrameWhen>& rows) {
     return [=](const Scene& scene) {
-        for (const FrameWhen& row : rows) restore(path, row.frame, row.when)(scene);
+        for (const FrameWhen& row : rows) {
+            if (!row.when(scene.room)) continue;
+            frame(path, row.frame)(scene);
+            for (const std::string& pickUp : row.pickUps) in(path, pictureOf(pickUp))(scene);
+        }
     };
 }
 
-Action restore(const std::string& path, int frame, const Condition& condition) {
-    return when(condition, rooms::frame(path, frame));
+Action restore(const std::string& path, int frame, const Condition& condition,
+               const std::vector<std::string>& pickUps) {
+    return restore(path, {{frame, condition, pickUps}});
 }
 
 Action onPress(const std::string& part, const Action& action) {
-    return [=](const Scene& scene) {
-        Clip& pressable = scene.at(part);
-        pressable.on(Input::press, scene.later(action, &pressable));
-    };
+    return bindTo(Input::press, part, action);
+}
+
+Action onClick(const std::string& part, const Action& action) {
+    return bindTo(Input::click, part, action);
 }
 
 Action reveal(const std::string& part, const Action& action) {
@@ -119,12 +148,19 @@ Action hidePressed() {
 }
 
 Action link(const std::string& part, const std::string& view, const Condition& condition) {
-    const Condition free = [](const Room& room) { return room.views().canNavigate(); };
-    return onPress(part, when({free, condition}, goTo(view)));
+    return onPress(part, when(condition, navigateTo(view)));
 }
 
 Action linkUntil(const std::string& part, const std::string& view, const Condition& hiddenWhen) {
     return when(hiddenWhen, hide(part), link(part, view));
+}
+
+Action clickLink(const std::string& part, const std::string& view) {
+    return onClick(part, navigateTo(view));
+}
+
+Action clickLinkUntil(const std::string& part, const std::string& view, const Condition& hiddenWhen) {
+    return when(hiddenWhen, hide(part), clickLink(part, view));
 }
 
 Action hold(Guard guard) {

@@ -20,6 +20,8 @@ Action in(const std::string& path, const Action& action);
 Action after(Millis delay, const Action& action);
 /// Runs the action that `make` gives for each number in turn.
 Action forEach(int first, int last, const std::function<Action(int)>& make);
+/// Says the word of each of the parts `prefix``first` to `prefix``last`: forEach("photo", 1, 4, offer).
+Action forEach(const std::string& prefix, int first, int last, Action (*word)(const std::string& part));
 /// In a clip's class: the script of one of its frames.
 Action atFrame(int frame, const Action& script);
 
@@ -36,6 +38,8 @@ Action frame(const std::string& path, int number);
 Action show(const std::string& path);
 Action hide(const std::string& path);
 Action hideWhen(const std::string& path, const Condition& condition);
+/// While it is not touchable, touches pass through the scene's clip and all its parts.
+Action touchable(bool answers);
 Action moveTo(const std::string& path, Point place);
 Action setText(const std::string& path, const std::string& text);
 /// Shows the frames on the parts `prefix`1, `prefix`2, and so on.
@@ -46,14 +50,19 @@ Action shuffle(const std::string& prefix, int count);
 struct FrameWhen {
     int frame = 1;
     Condition when;
+    /// The clip's pick-ups on that frame, or its pictures of them: those that have been taken are hidden.
+    std::vector<std::string> pickUps;
 };
 /// Sends the clip to the frame of each row that holds, in order, so the last one wins.
 Action restore(const std::string& path, const std::vector<FrameWhen>& rows);
-Action restore(const std::string& path, int frame, const Condition& condition);
+Action restore(const std::string& path, int frame, const Condition& condition,
+               const std::vector<std::string>& pickUps = {});
 
 // Presses. A part has one press handler: the last one bound.
 
 Action onPress(const std::string& part, const Action& action);
+/// For a part that waits for the finger to lift.
+Action onClick(const std::string& part, const Action& action);
 /// A click-reveal part: it stops answering at its first press.
 Action reveal(const std::string& part, const Action& action);
 /// The part stops answering presses.
@@ -65,6 +74,9 @@ Action hidePressed();
 Action link(const std::string& part, const std::string& view, const Condition& condition = {});
 /// A zoom link that is hidden for good once the condition holds.
 Action linkUntil(const std::string& part, const std::string& view, const Condition& hiddenWhen);
+/// The same two, for links that wait for the finger to lift.
+Action clickLink(const std::string& part, const std::string& view);
+Action clickLinkUntil(const std::string& part, const std::string& view, const Condition& hiddenWhen);
 
 // Items
 
@@ -72,12 +84,16 @@ Action linkUntil(const std::string& part, const std::string& view, const Conditi
 Action offer(const std::string& part);
 /// A display copy's picture of such a pick-up: it takes no press, and is hidden once the thing has been taken.
 Action pictureOf(const std::string& part);
-/// As a clip's class: a press on the lid sets the flag and shows frame 2, which offers the pick-up if there is one.
-Action container(const std::string& lid, const std::string& flag, const std::string& pickUp = "");
+
 /// A use target: its press runs the use table with the number that ends its name.
 Action target(const std::string& part);
 /// A use target that is hidden for good once the condition holds.
 Action targetUntil(const std::string& part, const Condition& hiddenWhen);
+
+/// The use targets `prefix``first` to `prefix``last`, each until its used flag is set.
+Action targetsUntilUsed(const std::string& prefix, int first, int last);
+/// In a use pair: sets the used flag that has its target's number.
+Action markUsed();
 
 /// A use target of held-item mode, which tests the item itself.
 struct HeldUse {
@@ -109,6 +125,8 @@ Action showIcon(int item);
 /// Runs the action with the item's icon as its clip.
 Action inIcon(int item, const Action& action);
 Action clearHighlights();
+/// Clears the highlights and ends the selection.
+Action stagefix();
 /// Runs the close step of the open panel, if there is one.
 Action closePanel();
 /// Puts the item's panel on the screen as if it had been opened, at a place of its own.
@@ -136,15 +154,28 @@ struct Steps {
 Action steps(const Steps& plan);
 /// A played animation: one frame for each frame of the stage.
 Action play(const Steps& plan);
-/// As a clip's class: it steps through all its frames, for ever.
-Action loop(Millis delay);
-/// As a clip's class: frame 2 shows for 300 ms, then frame 1 again.
-Action blink(Guard guard = Guard::none);
 
 /// The guard holds until this clip releases it or goes. The room's own clip holds it until the next room start.
 Action hold(Guard guard);
 /// Lets go of what this clip and the room's own clip hold with hold().
 Action release(Guard guard);
+
+// Whole classes
+
+/// On that frame, a press on the part sets the flag and shows the next frame.
+Action opensOn(int shown, const std::string& part, const std::string& flag);
+/// A press on the lid sets the flag and shows frame 2, which offers the pick-up if there is one.
+Action container(const std::string& lid, const std::string& flag, const std::string& pickUp = "");
+/// A clue in a panel that unfolds at a click on its cover: it and its icon show frame 2, and the gate flag is set.
+Action foldedClue(int item, const std::string& cover, const std::string& gate);
+/// Once it is sent to frame 2, it steps on to its last frame, whose script is `atEnd`.
+Action stepsTo(int lastFrame, const Action& atEnd = {});
+/// The same, with the use target of the tool that starts it on frame 1.
+Action workedOn(const std::string& part, int lastFrame, const Action& atEnd = {});
+/// It steps through all its frames, for ever.
+Action loop(Millis delay);
+/// Frame 2 shows for 300 ms, then frame 1 again.
+Action blink(Guard guard = Guard::none);
 
 // The room and the shell
 

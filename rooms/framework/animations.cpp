@@ -78,14 +78,4 @@ Action play(const Steps& plan) {
     };
 }
 
-Action loop(Millis delay) {
-    return [delay](const Scene& scene) {
-        scene.clip.every(delay, [&clip = scene.clip] { clip.gotoAndStop(clip.frame() % clip.frameCount() + 1); });
-    };
-}
-
-Action blink(Guard guard) {
-    return atFrame(2, steps({.to = 1, .delay = 300ms, .guard = guard}));
-}
-
 }  // namespace doors::rooms

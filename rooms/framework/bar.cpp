@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "rooms/framework/glows.h"
 #include "rooms/framework/standing_parts.h"
 
 namespace doors::rooms {
@@ -23,7 +24,6 @@ Point homePlace(int place) {
     return {0, slotPitch * (place <= Bar::slotsPerPage ? place - 3 : place)};
 }
 
-constexpr Glow pairGlowOnIcon{0xFFFFFF, 1, 5, 5, 4, 4};
 constexpr Glow pairGlowOnSlot{0xFFFFFF, 1, 7, 7, 5, 5};
 
 }  // namespace
@@ -92,7 +92,7 @@ void Bar::showIcon(int item) const {
 }
 
 void Bar::highlight(int item) {
-    icon(item).setGlow(plan_.inventory.highlight == Highlight::pairGlow ? pairGlowOnIcon : whiteGlow);
+    icon(item).setGlow(plan_.inventory.highlight == Highlight::pairGlow ? thinGlow : whiteGlow);
     litItem_ = item;
     layOut();
 }

@@ -6,6 +6,10 @@ namespace doors::rooms {
 
 namespace {
 
+std::string usedFlag(const Room& room, int target) {
+    return numbered(room.plan().names.usedFlag, target);
+}
+
 int itemMeant(int item, const Scene& scene) {
     if (item == 0 && scene.item == 0) throw Missing("no item is in use in '" + scene.clip.path() + "'");
     return item != 0 ? item : scene.item;
@@ -24,16 +28,27 @@ Action pictureOf(const std::string& part) {
     };
 }
 
-Action container(const std::string& lid, const std::string& flag, const std::string& pickUp) {
-    return {atFrame(1, reveal(lid, {set(flag), frame(2)})), pickUp.empty() ? Action{} : atFrame(2, offer(pickUp))};
-}
-
 Action target(const std::string& part) {
     return onPress(part, [](const Scene& scene) { scene.room.items().hitfunction(*scene.pressed); });
 }
 
 Action targetUntil(const std::string& part, const Condition& hiddenWhen) {
     return when(hiddenWhen, hide(part), target(part));
+}
+
+Action targetsUntilUsed(const std::string& prefix, int first, int last) {
+    return forEach(first, last, [&](int number) {
+        return targetUntil(numbered(prefix, number),
+                           [number](const Room& room) { return room.flags()[usedFlag(room, number)]; });
+    });
+}
+
+Action markUsed() {
+    return [](const Scene& scene) { scene.room.flags().set(usedFlag(scene.room, scene.target)); };
+}
+
+UsePair starts(int item, int target, const std::string& clip, int firstFrame, const Action& then) {
+    return {item, target, {markUsed(), hidePressed(), frame(clip, firstFrame), useUp(), then}};
 }
 
 Action accept(const HeldUse& use) {
@@ -79,6 +94,10 @@ Action inIcon(int item, const Action& action) {
 
 Action clearHighlights() {
     return [](const Scene& scene) { scene.room.bar().fillnull(); };
+}
+
+Action stagefix() {
+    return [](const Scene& scene) { scene.room.items().stagefix(); };
 }
 
 Action closePanel() {

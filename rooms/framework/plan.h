@@ -22,6 +22,7 @@ struct PartNames {
     std::string panelBlocker = "panel_stop";
     std::string animationBlocker = "stop_mc";  ///< empty if the room has none
     std::string pickUpFlag = "n";
+    std::string usedFlag = "use";
     std::string panelOpenFlag = "panelvar1";
     std::string startFlag = "gameStart";
 };
@@ -98,6 +99,9 @@ struct UsePair {
     Action effect;
     Condition needs;
 };
+
+/// The usual pair: it sets its used flag, hides its target, sends the clip to its first step and uses the item up.
+UsePair starts(int item, int target, const std::string& clip, int firstFrame = 2, const Action& then = {});
 
 /// What freefun(number) removes.
 struct Clue {

@@ -20,6 +20,13 @@ Solving usualBoard(const Condition& gate, const Action& onSolved) {
     return solving;
 }
 
+Solving liveBoard(const Condition& gate, const Action& onSolved) {
+    Solving solving = usualLock(gate, onSolved);
+    solving.armAfter.reset();
+    solving.staysLive = true;
+    return solving;
+}
+
 Puzzle::Puzzle(const Scene& scene, const Solving& solving) : scene_{scene.room, scene.clip}, solving_(solving) {}
 
 void Puzzle::start() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "rooms/framework/actions.h"
+#include "rooms/framework/glows.h"
 
 namespace doors::rooms {
 
@@ -30,6 +31,8 @@ struct Solving {
 Solving usualLock(const Condition& gate, const Action& onSolved);
 /// That of most boards: the same, but armed at the next turn.
 Solving usualBoard(const Condition& gate, const Action& onSolved);
+/// That of rings and wheels: the same, but armed at once, and it goes on answering after the solve.
+Solving liveBoard(const Condition& gate, const Action& onSolved);
 
 /// A widget is made anew with its clip, or with that clip's frame, and its delays die with it.
 class Puzzle {

@@ -9,9 +9,6 @@
 
 namespace doors::rooms {
 
-/// The selection's highlight in most rooms, and the glow of buttons and running lights.
-inline constexpr Glow whiteGlow{0xFFFFFF, 7, 7, 7, 7, 7};
-
 inline Clip& addStandingPart(Clip& holder, std::string_view drawing, std::string name, Point place = {}) {
     Clip& part = holder.addChild(holder.stage().pictures().get("common", drawing), std::move(name));
     part.setPosition(place);

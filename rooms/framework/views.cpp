@@ -1,5 +1,6 @@
 #include "rooms/framework/views.h"
 
+#include "rooms/framework/glows.h"
 #include "rooms/framework/item_drag.h"
 #include "rooms/framework/room.h"
 #include "rooms/framework/standing_parts.h"

@@ -55,7 +55,7 @@ Action shelf() {
     const Action tiles = tileSwap({.tiles = "d",
                                    .goal = {3, 2, 1, 4, 9, 6, 5, 8, 7},
                                    .test = TileSwap::Test::afterExchange,
-                                   .pickMark = Glow{0xFFFFFF, 1, 10, 10, 3, 3}},
+                                   .pickMark = softGlow},
                                   {.onSolved = {set("ph20"), frame(4)}});
     return {
         atFrame(1, {bookGap("b1_mc", "ph16"), bookGap("b2_mc", "ph17"), bookGap("b3_mc", "ph18")}),

@@ -6,13 +6,10 @@ namespace doors::rooms::level10 {
 
 namespace {
 
-/// Only neighbours change places. A ring is armed at once, and goes on answering until its view is left.
+/// Only neighbours change places.
 Action ringPuzzle(TileSwap board, const Action& onSolved) {
     board.test = TileSwap::Test::afterExchange;
-    Solving solving = usualBoard({}, onSolved);
-    solving.armAfter.reset();
-    solving.staysLive = true;
-    return tileSwap(board, solving);
+    return tileSwap(board, liveBoard({}, onSolved));
 }
 
 Action beadRing() {
@@ -31,8 +28,7 @@ Action buttonWheel() {
 }
 
 Action pictureBoard() {
-    const auto emptyPlace = [](int place) { return targetUntil(numbered("hitobj", place), numbered("use", place)); };
-    return atFrame(1, {forEach(1, boardPlaces, emptyPlace), placedPieces("a1.s")});
+    return atFrame(1, {targetsUntilUsed("hitobj", 1, boardPlaces), placedPieces("a1.s")});
 }
 
 /// Its exchanges are not kept: each visit begins with the pieces where they were first put.
@@ -62,9 +58,9 @@ Classes classes() {
         {"d", pictureBoard()},
         {"frame", pictureSwap()},
 
-        {"lamp", atFrame(2, steps({.to = 4}))},
-        {"iron", atFrame(2, steps({.to = 9}))},
-        {"doorLock", {atFrame(2, steps({.to = 6})), atFrame(6, steps({.then = goTo("s31")}))}},
+        {"lamp", stepsTo(4)},
+        {"iron", stepsTo(9)},
+        {"doorLock", stepsTo(6, steps({.then = goTo("s31")}))},
         {"exitDoor", atFrame(7, win())},
 
         // Panel contents

@@ -42,21 +42,20 @@ std::vector<FlagRow> flags() {
 /// Any piece fits any place.
 Action placePiece() {
     const Action put = [](const Scene& use) {
-        use.room.flags().set(numbered("use", use.target));
         use.room.flags().set(numbered("kie", use.target), use.item);
         use.at(numbered("d.a1.s", use.target)).gotoAndStop(use.item);
     };
-    return {put, hidePressed(), useUp(), when(allSet("use", 1, boardPlaces), {set("jiv"), interAdFun()})};
+    return {markUsed(), put, hidePressed(), useUp(), when(allSet("use", 1, boardPlaces), {set("jiv"), interAdFun()})};
 }
 
-Action fillLetterBoard(const std::string& part, const std::string& flag) {
-    return {set(flag), frame("fla." + part, 2), hidePressed(),
+Action fillLetterBoard(const std::string& part) {
+    return {markUsed(), frame("fla." + part, 2), hidePressed(),
             when(letterBoardFull(), {frame("fla", 2), interAdFun()})};
 }
 
 UsePair placeTile(int socket, const std::string& letter) {
     const Action spendTile{spendPiece(), when(equals("ggcout", 0), useUp())};
-    return {letterTiles, socket, {spendTile, fillLetterBoard(letter, numbered("use", socket))}, "ggvar"};
+    return {letterTiles, socket, {spendTile, fillLetterBoard(letter)}, "ggvar"};
 }
 
 Inventory inventory() {
@@ -66,13 +65,13 @@ Inventory inventory() {
                        .pieces = {{"object18", "v18"}, {"object21", "v21"}, {"object22", "v22"}, {"object27", "v27"}},
                        .countText = "butt_txt"},
         .uses = {{between(firstPiece, lastPiece), between(1, boardPlaces), placePiece()},
-                 {bulb, 17, {set("use17"), frame("lamp", 2), hidePressed(), useUp()}},
-                 {knob, 18, {useUp(), fillLetterBoard("dn", "use18")}},
+                 starts(bulb, 17, "lamp"),
+                 {knob, 18, {useUp(), fillLetterBoard("dn")}},
                  placeTile(19, "h"),
                  placeTile(20, "e"),
                  placeTile(21, "l"),
                  placeTile(22, "o"),
-                 {cloth, 23, {set("use23"), frame("iron", 2), hidePressed(), useUp()}},
+                 starts(cloth, 23, "iron"),
                  {doorKey,
                   24,
                   {set("usepl"), frame("door", 2), hold(Guard::animationBlocker), hidePressed(), useUp()}}},

@@ -74,10 +74,6 @@ Action letterBoard(const std::string& clip) {
                      restore("l", 2, "use21"), restore("o", 2, "use22"), restore("", 2, letterBoardFull())});
 }
 
-Action letterSocket(int number) {
-    return targetUntil(numbered("hitobj", number), numbered("use", number));
-}
-
 /// The exit comes last, since its frame 7 wins the room.
 Action doorWall() {
     return {
@@ -123,7 +119,7 @@ std::vector<CloseUp> closeUps() {
         {"s16", "bg1", {leftSideboard.behindLock("dra", "hita4", "s17"), loose("clu6", 15), rightDoorCopy, jarCopy}},
         {"s17", "s16"},
         {"s18", "bg1", letterBoard("flaa1")},  // the night print
-        {"s20", "bg1", {forEach(18, 22, letterSocket), letterBoard("fla")}},
+        {"s20", "bg1", {targetsUntilUsed("hitobj", 18, 22), letterBoard("fla")}},
         {"s21", "bg1", {sideCabinet.behindLock("npz", "hita24", "s22"), handbag.farCopy("hdr")}},
         {"s22", "s21"},
         {"s23", "bg1", {commode.behindLock("butty", "hita25", "s24"), offer("object7")}},

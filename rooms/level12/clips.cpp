@@ -6,12 +6,8 @@ namespace doors::rooms::level12 {
 
 namespace {
 
-Action forEachLetter(Action (*word)(const std::string&)) {
-    return forEach(4, 7, [word](int piece) { return word(numbered("object", piece)); });
-}
-
 Action chest() {
-    return {atFrame(2, steps({.to = 11, .via = {3, 4, 5, 6}})), atFrame(11, forEachLetter(offer))};
+    return {atFrame(2, steps({.to = 11, .via = {3, 4, 5, 6}})), atFrame(11, forEach("object", 4, 7, offer))};
 }
 
 Action doorKeypad() {
@@ -26,10 +22,6 @@ Action clockwork() {
         atFrame(3, {targetUntil("hitobj7", "use7"), restore("gu.gear1", 2, "use7")}),
         atFrame(2, {set("ccb"), offer("object11"), restore("nbx.gr1", 2, "ghf")}),
     };
-}
-
-Action touchable(bool answers) {
-    return [answers](const Scene& scene) { scene.clip.setTouchable(answers); };
 }
 
 /// A bare axle takes no presses: it would start the dials without the gear.
@@ -78,7 +70,7 @@ Classes classes() {
         {"wallSwitch", atFrame(2, onPress("bton", {set("swwon"), frame("bton", 2), goTo("s3")}))},
         {"chest", chest()},
         {"letterFrame", atFrame(2, offer("object8"))},
-        {"turningKey", {atFrame(2, steps({.to = 6})), atFrame(6, when({"use8", "hu"}, goTo("s14")))}},
+        {"turningKey", stepsTo(6, when({"use8", "hu"}, goTo("s14")))},
         {"exitDoor", atFrame(2, win())},
 
         // Puzzles
@@ -96,7 +88,7 @@ Classes classes() {
         {"gearButton", gearButton()},
 
         // Display copies
-        {"chestCopy", atFrame(11, forEachLetter(pictureOf))},
+        {"chestCopy", atFrame(11, forEach("object", 4, 7, pictureOf))},
         {"cabinetNearby", nearby(in("cabinet", restoreCabinet()))},
         {"lampNearby", nearby({restore("lamp", 2, "swwon"), restore("switch", 2, "use1")})},
         {"chestNearby", nearby(restore("chest", 11, "use2"))},

@@ -42,8 +42,6 @@ MainView mainView() {
 }
 
 std::vector<CloseUp> closeUps() {
-    const Action letterTargets =
-        forEach(3, 6, [](int slot) { return targetUntil(numbered("hitobj", slot), numbered("use", slot)); });
     return {
         {"s1", "bg1", set("dhk")},
         {"s2", "bg1"},  // the drawer's lock
@@ -56,7 +54,7 @@ std::vector<CloseUp> closeUps() {
         {"s7", "s6"},  // the star board
         {"s8", "bg1", {targetUntil("hitobj2", "use2"), restore("bx", 11, "use2")}},
         {"s9", "bg1", {linkUntil("hita4", "s10", allSet("use", 3, 6)), in("r1", restoreLetterFrame())}},
-        {"s10", "s9", {letterTargets, restoreLetterSlots()}},
+        {"s10", "s9", {targetsUntilUsed("hitobj", 3, 6), restoreLetterSlots()}},
         {"s11", "s6"},  // the tokens
         {"s12", "bg1", offer("object12")},
         {"s14", "bg1", {link("hita14", "s16"), in("dor", restoreDoorLock()), restore("dor", 2, {"use8", "hu"})}},
@@ -67,10 +65,7 @@ std::vector<CloseUp> closeUps() {
 
 UsePair letter(int slot) {
     const Action lastOne = when(equals("ggcout", 0), {useUp(), goTo("s9"), interAdFun()});
-    return {letters,
-            slot,
-            {spendPiece(), set(numbered("use", slot)), restoreLetterSlots(), hidePressed(), lastOne},
-            "ggvar"};
+    return {letters, slot, {spendPiece(), markUsed(), restoreLetterSlots(), hidePressed(), lastOne}, "ggvar"};
 }
 
 Inventory inventory() {
@@ -82,14 +77,14 @@ Inventory inventory() {
         .stack = Stack{.item = letters,
                        .pieces = {{"object4", "v4"}, {"object5", "v5"}, {"object6", "v6"}, {"object7", "v7"}},
                        .countText = "butt_txt"},
-        .uses = {{pushButton, 1, {set("use1"), frame("swit", 2), hidePressed(), useUp()}},
-                 {coin, 2, {set("use2"), frame("bx", 2), hidePressed(), useUp()}},
+        .uses = {starts(pushButton, 1, "swit"),
+                 starts(coin, 2, "bx"),
                  letter(3),
                  letter(4),
                  letter(5),
                  letter(6),
                  {gear, 7, {set("use7"), fitGear, useUp()}},
-                 {doorKey, 8, {set("use8"), frame("kky.key", 2), hidePressed(), useUp(), when("hu", interAdFun())}}},
+                 starts(doorKey, 8, "kky.key", 2, when("hu", interAdFun()))},
         .clues = {{1, tokenNote, "frr1"}, {2, envelope, "frr3"}, {3, dialNote, "frr2"}},
     };
 }

@@ -22,7 +22,6 @@ constexpr std::array<Mark, 4> marks{{{1, 102, 106}, {2, 72, 79}, {3, 163, 168}, 
 constexpr int finalDial = 4;
 constexpr int restartFrame = 2;
 constexpr int frameThatRunsOn = 150;
-constexpr Glow pickGlow{0xFFFFFF, 1, 5, 5, 4, 4};
 
 class TimingDials final : public Puzzle {
 public:
@@ -38,7 +37,7 @@ private:
         picked_.erase(finalDial);
         picked_.insert(dial);
         for (const Mark& mark : marks) part("s", mark.dial).setGlow({});
-        part("s", dial).setGlow(pickGlow);
+        part("s", dial).setGlow(thinGlow);
     }
 
     void pressGear() {

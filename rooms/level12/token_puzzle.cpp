@@ -13,7 +13,6 @@ enum Token { none = 1, blue, green, yellow, purple, red };
 
 constexpr int placeCount = 9;
 constexpr int goalPlace = 5;
-constexpr Glow selectionGlow{0xFFFFFF, 1, 5, 5, 4, 4};
 
 /// The places in the direction of each arrow: left, up, right and down.
 constexpr std::array<std::array<int, 5>, 4> ways{{{5, 4, 3, 2, 1}, {9, 8, 3, 7, 6}, {1, 2, 3, 4, 5}, {6, 7, 3, 8, 9}}};
@@ -57,7 +56,7 @@ private:
     void showSelection() const {
         for (int place = 1; place <= placeCount; ++place) {
             const bool lit = place == selected_ && tokenOn(place) != none;
-            part("l", place).setGlow(lit ? std::optional(selectionGlow) : std::nullopt);
+            part("l", place).setGlow(lit ? std::optional(thinGlow) : std::nullopt);
         }
     }
 

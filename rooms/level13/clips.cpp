@@ -1,5 +1,4 @@
 // The tower's furniture, its locks and the contents of its panels.
-#include "rooms/framework/room.h"
 #include "rooms/level13/level13.h"
 
 namespace doors::rooms::level13 {
@@ -11,21 +10,12 @@ Action drawer(int openFrame, const std::string& pickUp, const std::string& taken
     return atFrame(openFrame, {offer(pickUp), when(taken, set(emptied))});
 }
 
-/// A close-up's view of another drawer, which stays on its open frame once it is empty.
-Action drawerNearby(const std::string& opened, const std::string& pickUp) {
-    return when(opened, {frame(2), pictureOf(pickUp)});
-}
-
 Action lamp() {
     return {atFrame(2, steps({.to = 5, .guard = Guard::panelBlocker})), atFrame(5, link("hita1", "s6"))};
 }
 
 Action plate(const Action& onUncovered = {}) {
-    return {atFrame(2, steps({.to = 3})), atFrame(3, {onUncovered, link("hita14", "s20")})};
-}
-
-Action opensInSteps(const std::string& pickUp) {
-    return {atFrame(2, steps({.to = 7})), atFrame(7, offer(pickUp))};
+    return stepsTo(3, {onUncovered, link("hita14", "s20")});
 }
 
 // A board shows the number of each place once its note has been read.
@@ -46,15 +36,11 @@ Action note(const std::string& cover, const std::string& flag, const Action& mar
 }
 
 Action cloverPuzzle() {
-    Solving solving = usualBoard("dar3", {set("dar5"), freefun(1), frame("..", 2)});
-    solving.armAfter.reset();
-    solving.staysLive = true;
-    return rotationPuzzle(cloverBoard(), solving);
+    return rotationPuzzle(cloverBoard(), liveBoard("dar3", {set("dar5"), freefun(1), frame("..", 2)}));
 }
 
 Action ringPuzzle() {
-    const Action endOfUse = [](const Scene& scene) { scene.room.items().stagefix(); };
-    return tileSwap(ringBoard(), usualBoard("fdd", {set("sodabutti"), freefun(2), endOfUse, frame("..", 2)}));
+    return tileSwap(ringBoard(), usualBoard("fdd", {set("sodabutti"), freefun(2), stagefix(), frame("..", 2)}));
 }
 
 }  // namespace
@@ -107,8 +93,8 @@ Classes classes() {
         {"lamp", lamp()},
         {"wall", atFrame(2, {offer("object2"), offer("helldo15")})},
         {"plate", plate(set("darr"))},
-        {"coinBox", opensInSteps("object13")},
-        {"exitDoor", {atFrame(2, steps({.to = 6})), atFrame(6, win())}},
+        {"coinBox", stepsTo(7, offer("object13"))},
+        {"exitDoor", stepsTo(6, win())},
 
         // Their answers are the cups on the shelf, the code in the lamplight and the code on the tablet.
         {"cup", dialLock({.answer = {4, 3, 1, 2}}, usualLock("rody", {set("cp"), goTo("s3")}))},
@@ -123,7 +109,7 @@ Classes classes() {
         {"swap1", ringPuzzle()},
         {"brownNote", note("hgj", "fdd", markRings())},
         {"casketPanel", atFrame(1, target("hitobj10"))},
-        {"fp", opensInSteps("object14")},
+        {"fp", stepsTo(7, offer("object14"))},
 
         // Display copies
         {"handleDrawerPicture", {atFrame(2, pictureOf("object5")), atFrame(3, pictureOf("object5"))}},
@@ -131,12 +117,12 @@ Classes classes() {
         {"platePicture", plate()},
 
         // A close-up's neighbours put themselves in the state that the flags call for.
-        {"cupDrawerNearby", drawerNearby("cp", "object1")},
-        {"handleDrawerNearby", drawerNearby("use8", "object5")},
-        {"diamondDrawerNearby", drawerNearby("use3", "object8")},
-        {"blackDrawerNearby", drawerNearby("bk", "object12")},
+        {"cupDrawerNearby", restore("", 2, "cp", {"object1"})},
+        {"handleDrawerNearby", restore("", 2, "use8", {"object5"})},
+        {"diamondDrawerNearby", restore("", 2, "use3", {"object8"})},
+        {"blackDrawerNearby", restore("", 2, "bk", {"object12"})},
         {"lampNearby", restore("", 5, "use1")},
-        {"coinBoxNearby", when("use9", {frame(7), pictureOf("object13")})},
+        {"coinBoxNearby", restore("", 7, "use9", {"object13"})},
         {"plateNearby", restorePlate("")},
         {"pickUpNearby", pictureOf("")},
     };

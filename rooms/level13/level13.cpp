@@ -49,8 +49,6 @@ MainView mainView() {
 }
 
 std::vector<CloseUp> closeUps() {
-    const Action letterTargets =
-        forEach(4, 7, [](int slot) { return targetUntil(numbered("hitobj", slot), numbered("use", slot)); });
     return {
         {"s1", "bg1", {set("rody"), frame("curtain", 2)}},
 
@@ -80,7 +78,7 @@ std::vector<CloseUp> closeUps() {
         {"s18", "bg1", offer("object11")},
 
         // The name plate, the coin box and the door
-        {"s19", "bg1", {letterTargets, restorePlate("pnk")}},
+        {"s19", "bg1", {targetsUntilUsed("hitobj", 4, 7), restorePlate("pnk")}},
         {"s20", "s19"},  // the code on the tablet
         {"s22", "s23", {targetUntil("hitobj9", "use9"), restore("cn", 7, "use9")}},
         {"s23",
@@ -91,17 +89,12 @@ std::vector<CloseUp> closeUps() {
     };
 }
 
-/// The item is spent on the target, which starts the clip at the path.
-UsePair starts(Item item, int target, const std::string& path, const Action& then = {}) {
-    return {item, target, {set(numbered("use", target)), frame(path, 2), hidePressed(), useUp(), then}};
-}
-
 UsePair letterInto(int target, const std::string& slot) {
     const Action plateFull{useUp(), frame("pnk", 2), interAdFun()};
     return {letters,
             target,
-            {spendPiece(), set(numbered("use", target)), frame("pnk." + slot, 2), inIcon(letters, hide(slot)),
-             hidePressed(), when(allSet("use", 4, 7), plateFull)},
+            {spendPiece(), markUsed(), frame("pnk." + slot, 2), inIcon(letters, hide(slot)), hidePressed(),
+             when(allSet("use", 4, 7), plateFull)},
             "ggvar"};
 }
 
@@ -116,7 +109,7 @@ Inventory inventory() {
                        .countText = "butt_txt"},
         .uses = {starts(bulb, 1, "lamp"), starts(diamond, 3, "fdr.fdr1"), letterInto(4, "h"), letterInto(5, "e"),
                  letterInto(6, "l"), letterInto(7, "o"), starts(handle, 8, "hdr.hdr1"), starts(coin, 9, "cn"),
-                 starts(pentagonStone, 10, "panel3_mc.fp"), starts(doorKey, 11, "dor", {goTo("s23"), interAdFun()})},
+                 starts(pentagonStone, 10, "panel3_mc.fp"), starts(doorKey, 11, "dor", 2, {goTo("s23"), interAdFun()})},
         .clues = {{1, blueNote, "frr1"}, {2, brownNote, "frrt"}},
     };
 }

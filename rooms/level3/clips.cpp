@@ -16,11 +16,6 @@ Action picture(const std::string& part, const std::string& empty, const std::str
     };
 }
 
-/// A thing that its use pair sends to frame 2, from where it steps to its last frame.
-Action workedOpen(const std::string& part, int lastFrame, const Action& atEnd) {
-    return {atFrame(1, target(part)), atFrame(2, steps({.to = lastFrame})), atFrame(lastFrame, atEnd)};
-}
-
 /// The logs take the paper, and the paper the matches. Without the paper they only give way under the finger.
 Action hearth() {
     const Action ref{useUp(paper), clearHighlights()};
@@ -37,7 +32,7 @@ Action hearth() {
 /// Whichever candle is lit last burns down to the key, which is taken in its own close-up.
 Action candle(const std::string& wick, const std::string& burns, const std::string& showsKey, const Action& fire) {
     return {
-        workedOpen(wick, 4, {showIcon(taper), steps({.then = when(equals("cont", 3), frame(6), frame(5))})}),
+        workedOn(wick, 4, {showIcon(taper), steps({.then = when(equals("cont", 3), frame(6), frame(5))})}),
         atFrame(5, set(burns)),
         atFrame(6, {set(showsKey), pictureOf("object9"), fire}),
     };
@@ -56,17 +51,17 @@ Classes classes() {
         {"picture2", picture("mfr2", "ph6", "ph7")},
         {"picture3", picture("mfr3", "ph8", "ph9")},
         {"clock", atFrame(3, offer("object2"))},
-        {"cup", workedOpen("hitobj1", 5, offer("object3"))},
+        {"cup", workedOn("hitobj1", 5, offer("object3"))},
         {"drawer", atFrame(2, offer("object4"))},
         {"box", atFrame(2, offer("object5"))},
-        {"pillow", workedOpen("hitobj2", 4, {showIcon(scissors), offer("object6")})},
-        {"portrait", workedOpen("hitobj3", 7, {showIcon(scissors), offer("object7")})},
+        {"pillow", workedOn("hitobj2", 4, {showIcon(scissors), offer("object6")})},
+        {"portrait", workedOn("hitobj3", 7, {showIcon(scissors), offer("object7")})},
         {"hearth", hearth()},
         {"candle1", candle("hitobj7", "ph13", "ph14", link("fire1", "s20"))},
         {"candle2", candle("hitobj8", "ph15", "ph16", link("fire2", "s21"))},
         {"candle3", candle("hitobj9", "ph17", "ph18", link("fire3", "s23"))},
-        {"cupboard", workedOpen("hitobj6", 5, offer("object10"))},
-        {"lock", workedOpen("hitobj10", 4, after(300ms, goTo("s28")))},
+        {"cupboard", workedOn("hitobj6", 5, offer("object10"))},
+        {"lock", workedOn("hitobj10", 4, after(300ms, goTo("s28")))},
         {"exit", {atFrame(4, onPress("door1", {set("ph20"), frame(5)})), atFrame(5, win())}},
 
         // Puzzles

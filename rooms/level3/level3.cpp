@@ -138,30 +138,27 @@ Action backfun() {
 }
 
 UsePair cut(int target, const std::string& clip) {
-    return {
-        scissors, target, {set(numbered("use", target)), frame(clip, 2), hideIcon(), when({"use2", "use3"}, useUp())}};
+    return {scissors, target, {markUsed(), frame(clip, 2), hideIcon(), when({"use2", "use3"}, useUp())}};
 }
 
 UsePair light(int target, const std::string& clip) {
     return {
-        taper,
-        target,
-        {set(numbered("use", target)), add("cont", 1), frame(clip, 2), hideIcon(), when(allSet("use", 7, 9), useUp())}};
+        taper, target, {markUsed(), add("cont", 1), frame(clip, 2), hideIcon(), when(allSet("use", 7, 9), useUp())}};
 }
 
 Inventory inventory() {
     return {
         .itemCount = 13,
-        .uses = {{crank, 1, {set("use1"), frame("cupboard1.dialcup", 2), useUp()}},
+        .uses = {starts(crank, 1, "cupboard1.dialcup"),
                  cut(2, "pillow"),
                  cut(3, "photoframe"),
-                 {matches, 5, {set("use5"), frame("chimney.chimneyglass", 5), useUp()}},
-                 {silverKey, 6, {set("use6"), frame("cupboard2.keyhole", 2), useUp()}},
+                 starts(matches, 5, "chimney.chimneyglass", 5),
+                 starts(silverKey, 6, "cupboard2.keyhole"),
                  light(7, "chimney.candle1"),
                  light(8, "chimney.candle2"),
                  light(9, "chimney.candle3"),
-                 {doorKey, 10, {set("use10"), frame("door", 2), interAdFun(), useUp()}},
-                 {pushButton, 11, {set("use11"), frame("boxpuz", 2), useUp()}}},
+                 starts(doorKey, 10, "door", 2, interAdFun()),
+                 {pushButton, 11, {markUsed(), frame("boxpuz", 2), useUp()}}},
         .clues = {{1, sketch, "fr1", "openclk"}, {2, dialer, "fr2", "opendialer"}, {3, photo, "fr3", "openswap"}},
     };
 }

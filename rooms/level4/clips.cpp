@@ -6,18 +6,8 @@ namespace doors::rooms::level4 {
 
 namespace {
 
-/// On that frame, a press on the part sets the flag and shows the next frame.
-Action opensOn(int shown, const std::string& part, const std::string& flag) {
-    return atFrame(shown, reveal(part, {set(flag), frame(shown + 1)}));
-}
-
-/// A use target whose tool is seen at work from frame 2 to the last one.
-Action workedOn(const std::string& part, int lastFrame) {
-    return {atFrame(1, target(part)), atFrame(2, steps({.to = lastFrame}))};
-}
-
 Action mirror() {
-    return {workedOn("hitobj1", 4), atFrame(4, link("arrowframe", "s10")), atFrame(5, offer("object17"))};
+    return {workedOn("hitobj1", 4, link("arrowframe", "s10")), atFrame(5, offer("object17"))};
 }
 
 /// The trowel waits for a press, and the pot cannot be left until it has had it.
@@ -74,13 +64,13 @@ Classes classes() {
     return {
         {"bookStand", {opensOn(1, "book1", "ph1"), opensOn(2, "book2", "ph2"), atFrame(3, offer("object3"))}},
         {"mirror", mirror()},
-        {"pillow", {workedOn("hitobj2", 3), atFrame(3, offer("object14"))}},
+        {"pillow", workedOn("hitobj2", 3, offer("object14"))},
         {"bedDrawer", atFrame(2, offer("object5"))},
         {"flowerPot", flowerPot()},
         {"dollCase", {workedOn("hitobj6", 7), opensOn(7, "glassframe", "ph9"), atFrame(8, offer("object7"))}},
         {"numberDoor", atFrame(2, offer("object16"))},
         {"wreathDoor", atFrame(3, offer("object21"))},
-        {"keyDoor", {workedOn("hitobj4", 4), atFrame(4, offer("object9"))}},
+        {"keyDoor", workedOn("hitobj4", 4, offer("object9"))},
         {"handleDoor",
          {atFrame(1, target("hitobj5")), opensOn(2, "handlefun1", "ph17"), atFrame(3, offer("object10"))}},
         {"slidingLeaves", slidingLeaves()},
@@ -97,7 +87,7 @@ Classes classes() {
         {"vase", shakenVase()},
         {"coffeeCup", container("coffecup", "ph4", "object11")},
         {"tin", container("scrow", "ph5", "object12")},
-        {"cupOfSand", {workedOn("hitobj7", 4), atFrame(4, offer("object18"))}},
+        {"cupOfSand", workedOn("hitobj7", 4, offer("object18"))},
         {"notebook", {opensOn(1, "notebook1", "ph7"), atFrame(2, reveal("notebook2", frame(3)))}},
         {"doll", container("chinese1", "ph10", "object8")},
         {"oilLamp", container("lamp1", "ph11", "object19")},

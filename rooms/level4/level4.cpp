@@ -38,11 +38,6 @@ std::vector<FlagRow> flags() {
     };
 }
 
-/// The item is used up on the target, whose clip goes on from its frame 2.
-UsePair use(Item item, int target, const std::string& clip, const Action& also = {}) {
-    return {item, target, {set(numbered("use", target)), frame(clip, 2), also, useUp()}};
-}
-
 Inventory inventory() {
     return {
         .itemCount = 22,
@@ -51,10 +46,10 @@ Inventory inventory() {
                 .item = flowers,
                 .pieces = {{"object13", "k13", "twofl"}, {"object14", "k14", "threefl"}, {"object15", "k15", "onefl"}},
                 .completeFlag = "ggvarr"},
-        .uses = {use(hammer, 1, "mirrorclue"), use(shard, 2, "pillow"), use(trowel, 3, "flowerpot"),
-                 use(jadeKey, 4, "cupboard1"), use(doorHandle, 5, "lampcup"), use(screwdriver, 6, "dollframe"),
-                 use(spoon, 7, "panel4_mc.redcup"), use(dryRag, 8, "panel9_mc.lampbott"),
-                 use(oilyRag, 9, "escapeway", interAdFun())},
+        .uses = {starts(hammer, 1, "mirrorclue"), starts(shard, 2, "pillow"), starts(trowel, 3, "flowerpot"),
+                 starts(jadeKey, 4, "cupboard1"), starts(doorHandle, 5, "lampcup"), starts(screwdriver, 6, "dollframe"),
+                 starts(spoon, 7, "panel4_mc.redcup"), starts(dryRag, 8, "panel9_mc.lampbott"),
+                 starts(oilyRag, 9, "escapeway", 2, interAdFun())},
         .clues = {{1, notebook, "fr1", "openarrow"}, {2, flowers, "fr2", "openflower"}, {3, card, "fr3", "opennumber"}},
     };
 }

@@ -19,7 +19,7 @@ Action pots() {
 Action cupboard() {
     return {
         atFrame(1, target("hitobj2")),
-        atFrame(2, reveal("handle", {set("ph1"), frame(3)})),
+        opensOn(2, "handle", "ph1"),
         atFrame(3, when("n5", frame(4), offer("object5"))),
     };
 }
@@ -31,7 +31,7 @@ Action behindThePhoto() {
 
 Action photoFrame() {
     return {
-        atFrame(1, reveal("photoframe1", {set("ph13"), frame(2)})),
+        opensOn(1, "photoframe1", "ph13"),
         atFrame(2, onPress("photoframe2", {set("ph14"), goTo("s8")})),
         behindThePhoto(),
     };
@@ -39,11 +39,7 @@ Action photoFrame() {
 
 Action screw(int number) {
     const Action loosenCover = after(300ms, {set("ph11"), goTo("bg1")});
-    return {
-        atFrame(1, target(numbered("hitobj", number))),
-        atFrame(2, steps({.to = 7})),
-        atFrame(7, when(allScrewsOut(), loosenCover, showIcon(screwdriver))),
-    };
+    return workedOn(numbered("hitobj", number), 7, when(allScrewsOut(), loosenCover, showIcon(screwdriver)));
 }
 
 Action conditionerFromAfar() {
@@ -92,23 +88,14 @@ Action drawerLock() {
                                                              .onSolved = {set("opennumber"), freefun(1), goTo("s1")}});
 }
 
-Action pencil() {
-    return {atFrame(1, target("hitobj3")), atFrame(2, steps({.to = 8})), atFrame(8, offer("object6"))};
-}
-
 Action zippedBag() {
     return {
-        container("bags", "ph3"),     atFrame(2, reveal("bags1", {set("ph4"), frame(3)})),
-        atFrame(3, steps({.to = 8})), atFrame(7, set("ph5")),
-        atFrame(8, offer("object8")),
+        container("bags", "ph3"), opensOn(2, "bags1", "ph4"),   atFrame(3, steps({.to = 8})),
+        atFrame(7, set("ph5")),   atFrame(8, offer("object8")),
     };
 }
 
 }  // namespace
-
-Action eachBall(Action (*word)(const std::string&)) {
-    return forEach(balls, lastBall, [word](int ball) { return word(numbered("object", ball)); });
-}
 
 Classes classes() {
     return {
@@ -138,10 +125,10 @@ Classes classes() {
 
         // Panel contents
         {"fgf_1828", container("chappel1", "ph2")},
-        {"rtyghe_1835", pencil()},
+        {"rtyghe_1835", workedOn("hitobj3", 8, offer("object6"))},
         {"htfh_1831", zippedBag()},
         {"gfhcopy2_1851", container("redbag1", "ph6", "object9")},
-        {"rgetge_1840", {container("chainballs", "ph7"), atFrame(2, eachBall(offer))}},
+        {"rgetge_1840", {container("chainballs", "ph7"), atFrame(2, forEach("object", balls, lastBall, offer))}},
         {"hjmmhj_1854", container("symballs", "ph8", "object11")},
         {"fer_1857", container("clues", "ph9")},
         {"fgbgf_1860", container("box1", "ph10", "object13")},

@@ -113,14 +113,14 @@ Stack stackOfBalls() {
 UsePair unscrew(int target) {
     return {screwdriver,
             target,
-            {set(numbered("use", target)), frame("conditioner.conditioner1." + screwOn(target), 2), hideIcon(),
+            {markUsed(), frame("conditioner.conditioner1." + screwOn(target), 2), hideIcon(),
              when(allScrewsOut(), {useUp(), interAdFun()})}};
 }
 
 UsePair loadBall() {
     return {balls,
             9,
-            {set("myvar"), set("use9"), frame("roundframe.s1", 2), spendPiece(),
+            {set("myvar"), markUsed(), frame("roundframe.s1", 2), spendPiece(),
              when(equals("ggcout", 0), {useUp(), interAdFun()})},
             {"ggvarr", no("myvar")}};
 }
@@ -129,15 +129,9 @@ Inventory inventory() {
     return {
         .itemCount = lastBall,
         .stack = stackOfBalls(),
-        .uses = {{trowel, 1, {set("use1"), frame("pots", 2), useUp()}},
-                 {cupboardKey, 2, {set("use2"), frame("cupboard", 2), useUp()}},
-                 {sharpener, 3, {set("use3"), frame("panel2_mc.pencil", 2), useUp()}},
-                 unscrew(4),
-                 unscrew(5),
-                 unscrew(6),
-                 unscrew(7),
-                 {sharpPencil, 8, {set("use8"), frame("panel10_mc.whitepaper", 2), useUp()}},
-                 loadBall()},
+        .uses = {starts(trowel, 1, "pots"), starts(cupboardKey, 2, "cupboard"),
+                 starts(sharpener, 3, "panel2_mc.pencil"), unscrew(4), unscrew(5), unscrew(6), unscrew(7),
+                 starts(sharpPencil, 8, "panel10_mc.whitepaper"), loadBall()},
         .clues = {{1, note, "fr1", "opennumber"}, {2, slipper, "fr2", "openbag"}, {3, paper, "fr3", "openclick"}},
     };
 }
@@ -158,7 +152,7 @@ Examining examining() {
                     .iconStates = {{2, "ph7"}, {3, no("ggvarr")}},
                     .usedUpWhen = "ggvarr",
                     .onceFlag = "a16",
-                    .onClose = inIcon(stringOfBalls, eachBall(pictureOf))},
+                    .onClose = inIcon(stringOfBalls, forEach("object", balls, lastBall, pictureOf))},
                    {cymbals, "panel6_mc", "close6", {{2, "ph8"}}, "n11", "a11"},
                    {note, "panel7_mc", "close7", {{2, "ph9"}}},
                    {box, "panel8_mc", "close8", {{2, "ph10"}}, "n13", "a13"},

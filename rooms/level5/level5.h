@@ -40,8 +40,6 @@ const RoomPlan& plan();
 
 /// What the clips in the room's views and panels do.
 Classes classes();
-/// Says the word, such as offer(), of the pick-up of every ball.
-Action eachBall(Action (*word)(const std::string&));
 
 Action ballWheel();
 /// On a drawing of the wheel: shows the balls that lie in its slot and its pockets.

@@ -12,17 +12,14 @@ Action cupboard() {
 
 Action window() {
     return {
-        atFrame(1, target("hhit4")),
-        atFrame(2, steps({.to = 5})),
-        atFrame(5, target("hhit5")),
+        workedOn("hhit4", 5, target("hhit5")),
         atFrame(6, link("tr_hith1", "z15")),
     };
 }
 
 Action mirror() {
     return {
-        atFrame(2, steps({.to = 6})),
-        atFrame(6, target("hhit7")),
+        stepsTo(6, target("hhit7")),
         atFrame(7, steps({.to = 8})),
         atFrame(8, offer("stobj18")),
     };
@@ -39,7 +36,7 @@ Action fingerprintReader() {
 Action picture() {
     return {
         atFrame(1, when(no("a3"), pictureTiles())),
-        atFrame(2, reveal("color_hit1", {set("a18"), frame(3)})),
+        opensOn(2, "color_hit1", "a18"),
     };
 }
 
@@ -69,8 +66,7 @@ Action lockedBox() {
 }
 
 Action packetOfPhotos() {
-    return {container("paper_hit1", "a8"),
-            atFrame(2, forEach(1, 4, [](int photo) { return offer(numbered("photo", photo)); }))};
+    return {container("paper_hit1", "a8"), atFrame(2, forEach("photo", 1, 4, offer))};
 }
 
 Action flipBook() {
@@ -87,7 +83,7 @@ Action flipBook() {
 Classes classes() {
     return {
         {"cupboard", cupboard()},
-        {"deskDrawer", {atFrame(2, steps({.to = 4})), atFrame(4, offer("stobj5"))}},
+        {"deskDrawer", stepsTo(4, offer("stobj5"))},
         {"window", window()},
         {"mirror", mirror()},
         {"fingerprintReader", fingerprintReader()},

@@ -5,22 +5,16 @@ namespace doors::rooms::level6 {
 
 namespace {
 
-/// The item is spent on target `number`, and the clip goes to the first frame of its work.
-UsePair spend(Item item, int number, const std::string& clip, int firstFrame = 2) {
-    const std::string used = numbered("b", number);
-    return {item, number, {set(used), hidePressed(), frame(clip, firstFrame), moveinventory()}, no(used)};
-}
-
 std::vector<UsePair> uses() {
     return {
-        spend(deskKey, 1, "draw1_mc1"),
-        spend(redKey, 2, "panel3.box1"),
-        spend(binderClip, 3, "panel8.photos"),
-        spend(crank, 4, "window_mc.window_mc1"),
+        starts(deskKey, 1, "draw1_mc1"),
+        starts(redKey, 2, "panel3.box1"),
+        starts(binderClip, 3, "panel8.photos"),
+        starts(crank, 4, "window_mc.window_mc1"),
         {binoculars, 5, {hideIcon(), frame("window_mc.window_mc1", 6)}},
-        spend(powderBrush, 6, "mirror_mc"),
-        spend(tapeStrip, 7, "mirror_mc", 7),
-        spend(liftedPrint, 8, "finger_mc"),
+        starts(powderBrush, 6, "mirror_mc"),
+        starts(tapeStrip, 7, "mirror_mc", 7),
+        starts(liftedPrint, 8, "finger_mc"),
     };
 }
 

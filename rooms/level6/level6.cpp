@@ -39,12 +39,8 @@ std::vector<FlagRow> flags() {
 
 // Restores that several views share. A pick-up is only a picture, but in the view that offers it.
 
-Action drawer(const std::string& path, const Condition& open, const std::string& pickUp) {
-    return when(open, in(path, {frame(2), pictureOf(pickUp)}));
-}
-
 Action cupboardCopy(const std::string& path) {
-    return when("a11", in(path, {frame(2), pictureOf("stobj9"), pictureOf("stobj12")}));
+    return restore(path, 2, "a11", {"stobj9", "stobj12"});
 }
 
 Action windowCopy() {
@@ -52,7 +48,7 @@ Action windowCopy() {
 }
 
 Action mirrorCopy() {
-    return in("mirror_mc", {when("b6", frame(2)), when("b7", {frame(3), pictureOf("stobj18")})});
+    return restore("mirror_mc", {{2, "b6"}, {3, "b7", {"stobj18"}}});
 }
 
 Action picture(const std::string& path) {
@@ -70,9 +66,9 @@ MainView mainView() {
         .label = "bg1",
         .hotspots = {"z1", "z2", "z3", "z5", "z6", "z9", "z11", "z14", "z19", "z21"},
         .restore = {shufflePicture(), picture("pzframe1"), when("a5", openClock()), pictureOf("stobj1"),
-                    pictureOf("stobj6"), pictureOf("stobj15"), drawer("bdraw.draw1_mc", "a4", "stobj3"),
-                    cupboardCopy("bdraw.drawmmc1"), drawer("draw1_mc1", "b1", "stobj5"),
-                    drawer("pzdraw1", "a10", "stobj8"), drawer("pzdraw2", "a12", "stobj11"), windowCopy(),
+                    pictureOf("stobj6"), pictureOf("stobj15"), restore("bdraw.draw1_mc", 2, "a4", {"stobj3"}),
+                    cupboardCopy("bdraw.drawmmc1"), restore("draw1_mc1", 2, "b1", {"stobj5"}),
+                    restore("pzdraw1", 2, "a10", {"stobj8"}), restore("pzdraw2", 2, "a12", {"stobj11"}), windowCopy(),
                     mirrorCopy()},
     };
 }
@@ -86,7 +82,7 @@ std::vector<CloseUp> closeUps() {
         {"z5", "bg1", {targetUntil("hhit1", "b1"), restore("draw1_mc1", 4, "b1")}},
         {"z6", "bg1", {offer("stobj6"), offer("stobj15")}},
         {"z8", "bg1"},  // the code book's keys
-        {"z9", "bg1", {restore("drawmmc1", 2, "a11"), drawer("draw1_mc", "a4", "stobj3")}},
+        {"z9", "bg1", {restore("drawmmc1", 2, "a11"), restore("draw1_mc", 2, "a4", {"stobj3"})}},
         {"z11",
          "bg1",
          {lockedDrawer("pzdraw1", "pzhiht4", "z12", "a10", "stobj8"),
@@ -113,7 +109,7 @@ Action openClock() {
 const RoomPlan& plan() {
     static const RoomPlan office{
         .level = 6,
-        .names = {.panelBlocker = "stop_panel", .animationBlocker = "", .pickUpFlag = "temp"},
+        .names = {.panelBlocker = "stop_panel", .animationBlocker = "", .pickUpFlag = "temp", .usedFlag = "b"},
         .flags = flags(),
         .mainViews = {mainView()},
         .closeUps = closeUps(),

@@ -12,7 +12,6 @@ namespace {
 constexpr int turningTiles = 8;
 constexpr int skyTiles = 3;
 constexpr int tileFrames = 3;
-constexpr Glow heldMark{0xFFFFFF, 1, 10, 10, 3, 3};
 
 /// The turning tiles share the three frames of `arr`, so that they never all start upright.
 std::vector<int> turningStart(const Flags& flags) {
@@ -61,7 +60,7 @@ private:
             finishGroup("z", skyTiles, interAdFun());
         }
         for (int tile = 1; tile <= skyTiles; ++tile) {
-            part("z", tile).setGlow(tile == held_ ? std::optional(heldMark) : std::nullopt);
+            part("z", tile).setGlow(tile == held_ ? std::optional(softGlow) : std::nullopt);
         }
     }
 

@@ -29,7 +29,7 @@ Action table() {
 Action television() {
     return {
         atFrame(2, onClick("cc", frame(3))),
-        atFrame(3, {set("gap4"), onClick("tt", goTo("zoom16"))}),
+        atFrame(3, {set("gap4"), clickLink("tt", "zoom16")}),
         atFrame(4, set("gap5")),
     };
 }
@@ -56,20 +56,7 @@ Action remoteControl() {
     };
 }
 
-Action foldedClue(Item item, const std::string& cover, const std::string& gate) {
-    return {atFrame(1, onClick(cover, frame(2))), atFrame(2, {inIcon(item, frame(2)), set(gate)})};
-}
-
-/// A display copy that stands on its open frame once the flag is set, less the things that have been taken from it.
-Action openCopy(const std::string& clip, int openFrame, const Condition& open, const Action& pictures) {
-    return when(open, in(clip, {frame(openFrame), pictures}));
-}
-
 }  // namespace
-
-Action onClick(const std::string& part, const Action& action) {
-    return [=](const Scene& scene) { scene.at(part).on(Input::click, scene.later(action)); };
-}
 
 Action bedState() {
     return restore("bed", {{4, "use1"}, {5, "th2"}});
@@ -89,15 +76,15 @@ Action televisionState(const std::string& clip) {
 
 Classes classes() {
     return {
-        {"bed", {atFrame(2, steps({.to = 4})), atFrame(4, offer("thing2"))}},
-        {"bulb", {atFrame(2, steps({.to = 3})), atFrame(3, set("gap6"))}},
+        {"bed", stepsTo(4, offer("thing2"))},
+        {"bulb", stepsTo(3, set("gap6"))},
         {"cabinet", cabinet()},
         {"switchBox", switchBox()},
         {"table", table()},
         {"television", television()},
         {"pinkBox", atFrame(2, offer("thing9"))},
         {"trunk", atFrame(2, offer("thing10"))},
-        {"exitDoor", {atFrame(2, steps({.to = 7})), atFrame(7, win())}},
+        {"exitDoor", stepsTo(7, win())},
 
         // The leaflet shows the grid's goal, the television says 7482, and the lampshade diamond, club, heart, spade.
         {"clrpuz6", televisionGame()},
@@ -114,14 +101,13 @@ Classes classes() {
         // Display copies, on the main view and at the edges of close-ups
         {"bedCopy", {bedState(), when("use1", pictureOf("bed.thing2"))}},
         {"nightstandCopy", {lampState(), pictureOf("thing1"), pictureOf("thing11")}},
-        {"cabinetCopy",
-         {restore("rot", 3, "use7"), openCopy("rot", 2, "open1", {pictureOf("thing3"), pictureOf("thing4")})}},
+        {"cabinetCopy", {restore("rot", 3, "use7"), restore("rot", 2, "open1", {"thing3", "thing4"})}},
         {"switchBoxCopy",
          {switchBoxState(), when("open2", pictureOf("sw.thing5"), when("use2", shuffle("sw.swap2.s", 9)))}},
-        {"tableCopy", openCopy("tabb", 2, "gap", {pictureOf("thing6"), pictureOf("thing13")})},
+        {"tableCopy", restore("tabb", 2, "gap", {"thing6", "thing13"})},
         {"televisionCopy", televisionState("tv1")},
-        {"pinkBoxCopy", openCopy("pik", 2, "open4", pictureOf("thing9"))},
-        {"trunkCopy", openCopy("bx1", 2, "open5", pictureOf("thing10"))},
+        {"pinkBoxCopy", restore("pik", 2, "open4", {"thing9"})},
+        {"trunkCopy", restore("bx1", 2, "open5", {"thing10"})},
         {"beanbagCopy", pictureOf("thing7")},
     };
 }

@@ -30,11 +30,6 @@ std::vector<FlagRow> flags() {
     };
 }
 
-/// A shut box leads to its lock.
-Action lockedBox(const std::string& box, const std::string& link, const std::string& lockView, const Condition& open) {
-    return when(open, {hide(link), frame(box, 2)}, onClick(link, goTo(lockView)));
-}
-
 std::vector<CloseUp> closeUps() {
     return {
         {"zoom2", "bg1", {offer("thing1"), offer("thing11"), targetUntil("hitstobj6", "use6"), lampState()}},
@@ -45,18 +40,13 @@ std::vector<CloseUp> closeUps() {
         {"zoom13", "bg1", offer("thing7")},
         {"zoom15", "bg1", {targetUntil("hitstobj5", "use5"), televisionState("tv")}},
         {"zoom16", "zoom15"},  // the colour grid
-        {"zoom17", "bg1", lockedBox("pink", "ccc", "zoom18", "open4")},
+        {"zoom17", "bg1", {clickLinkUntil("ccc", "zoom18", "open4"), restore("pink", 2, "open4")}},
         {"zoom18", "zoom17"},
-        {"zoom21", "bg1", lockedBox("bx", "ccc1", "zoom22", "open5")},
+        {"zoom21", "bg1", {clickLinkUntil("ccc1", "zoom22", "open5"), restore("bx", 2, "open5")}},
         {"zoom22", "zoom21"},
-        {"zoom23", "bg1", onClick("vvv", goTo("zoom24"))},
+        {"zoom23", "bg1", clickLink("vvv", "zoom24")},
         {"zoom24", "bg1", targetUntil("hitstobj9", "use9")},
     };
-}
-
-/// Each item is used once, and sends one clip on.
-UsePair pair(int number, Item item, int target, const std::string& clip, int toFrame, const Action& then = {}) {
-    return {item, target, {set(numbered("use", number)), hidePressed(), frame(clip, toFrame), useUp(), then}};
 }
 
 Inventory inventory() {
@@ -64,10 +54,10 @@ Inventory inventory() {
         .itemCount = 13,
         .arrowStartAlpha = 0.58,
         .highlight = Highlight::pairGlow,
-        .uses = {pair(1, knife, 1, "bed", 2), pair(2, screwdriver, 2, "sw", 2), pair(3, silverKey, 3, "tab1", 2),
-                 pair(4, batteries, 4, "panel7.obj7", 3), pair(5, remote, 5, "tv", 2), pair(6, bulb, 6, "bulb", 2),
-                 pair(7, greenKey, 7, "grn", 2), pair(8, brassKey, 8, "panel10.obj10", 2),
-                 pair(9, doorKey, 9, "door.door1", 2, interAdFun())},
+        .uses = {starts(knife, 1, "bed"), starts(screwdriver, 2, "sw"), starts(silverKey, 3, "tab1"),
+                 starts(batteries, 4, "panel7.obj7", 3), starts(remote, 5, "tv"), starts(bulb, 6, "bulb"),
+                 starts(greenKey, 7, "grn"), starts(brassKey, 8, "panel10.obj10"),
+                 starts(doorKey, 9, "door.door1", 2, interAdFun())},
         .clues = {{1, note, "fr1", "open1"}, {6, leaflet, "fr6", "open6"}},
     };
 }

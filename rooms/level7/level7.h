@@ -27,8 +27,6 @@ const RoomPlan& plan();
 
 /// What the clips in the room's views and panels do.
 Classes classes();
-/// Links and lids here wait for the finger to lift.
-Action onClick(const std::string& part, const Action& action);
 
 // Restores that a working clip shares with its display copies.
 Action bedState();

@@ -7,7 +7,6 @@ namespace {
 
 constexpr int tileCount = 12;
 constexpr Millis lightInterval = 1000ms;
-constexpr Glow lightGlow{0xFFFFFF, 7, 7, 7, 7, 7};
 constexpr int pressAnimation = 2;
 /// Of a tile, and of its mark.
 enum Frame { off = 1, on = 2 };
@@ -32,7 +31,7 @@ private:
         lit_ = lit_ > 1 ? lit_ - 1 : tileCount;
         Clip& tile = part("s", lit_);
         tile.gotoAndStop(on);
-        tile.setGlow(lightGlow);
+        tile.setGlow(whiteGlow);
         tile.raise();
     }
 

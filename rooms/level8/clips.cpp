@@ -7,7 +7,7 @@ namespace doors::rooms::level8 {
 namespace {
 
 /// Steps from frame 2 to the last one. The player is free again during the last step.
-Action stepsTo(int last) {
+Action stepsFreelyTo(int last) {
     return {atFrame(2, steps({.to = last - 1})), atFrame(last - 1, steps({.to = last, .guard = Guard::none}))};
 }
 
@@ -16,12 +16,7 @@ Action lamp() {
 }
 
 Action arrowsShown() {
-    return {set("gap9"), onClick("clk", goTo("zoom16"))};
-}
-
-/// A card or book that opens at a click on its cover, and so shows a lock's answer.
-Action note(Item item, const std::string& cover, const std::string& gate) {
-    return {atFrame(1, onClick(cover, frame(2))), atFrame(2, {inIcon(item, frame(2)), set(gate)})};
+    return {set("gap9"), clickLink("clk", "zoom16")};
 }
 
 Action pocketTelevision() {
@@ -50,23 +45,19 @@ Action lock(const std::vector<int>& answer, const Condition& gate, const Action&
 
 }  // namespace
 
-Action onClick(const std::string& part, const Action& action) {
-    return [part, action](const Scene& scene) { scene.at(part).on(Input::click, scene.later(action)); };
-}
-
 Classes classes() {
     return {
         {"sw", atFrame(2, offer("thing1"))},
-        {"radio", {stepsTo(9), atFrame(9, {onClick("wire", goTo("zoom4")), pictureOf("thing2")})}},
+        {"radio", {stepsFreelyTo(9), atFrame(9, {clickLink("wire", "zoom4"), pictureOf("thing2")})}},
         {"rad", atFrame(9, offer("thing2"))},
         {"lamp", lamp()},
         {"table", atFrame(2, {offer("thing3"), offer("thing4")})},
         {"desk2", atFrame(2, offer("thing5"))},
-        {"bulb", {stepsTo(5), atFrame(5, arrowsShown())}},
+        {"bulb", {stepsFreelyTo(5), atFrame(5, arrowsShown())}},
         {"df", atFrame(4, arrowsShown())},
         {"desk1", atFrame(2, {offer("thing6"), offer("thing10")})},
         {"chairs", atFrame(2, offer("thing8"))},
-        {"tiles", {atFrame(2, steps({.to = 4})), atFrame(4, offer("thing11"))}},
+        {"tiles", stepsTo(4, offer("thing11"))},
         {"door", atFrame(2, win())},
 
         // Boards and locks
@@ -78,12 +69,12 @@ Classes classes() {
         {"puzp6", lock({6, 3, 4, 8}, "gap7", {set("open6"), freefun(6), goTo("zoom25")})},
 
         // Panels and their contents
-        {"obj3", note(card, "nh", "gap1")},
+        {"obj3", foldedClue(card, "nh", "gap1")},
         {"panel4", target("hitstobj4")},
-        {"obj4", {atFrame(2, steps({.to = 5})), atFrame(5, {set("gap"), offer("thing7")})}},
-        {"obj6", note(notebook, "acp", "gap2")},
+        {"obj4", stepsTo(5, {set("gap"), offer("thing7")})},
+        {"obj6", foldedClue(notebook, "acp", "gap2")},
         {"panel11", target("hitstobj8")},
-        {"obj11", {atFrame(2, steps({.to = 6})), atFrame(6, {set("gap6"), offer("thing12")})}},
+        {"obj11", stepsTo(6, {set("gap6"), offer("thing12")})},
         {"panel12", target("hitstobj5")},
         {"obj12", pocketTelevision()},
     };

@@ -28,33 +28,26 @@ std::vector<FlagRow> flags() {
     };
 }
 
-/// Once the flag is set, a display copy shows that frame, with those of its things that have not been taken.
-Action mirror(const std::string& copy, int shown, const std::string& flag, const std::vector<Item>& things = {}) {
-    return when(flag, {frame(copy, shown), in(copy, [things](const Scene& scene) {
-                           for (const Item thing : things) pictureOf(numbered("thing", thing))(scene);
-                       })});
-}
-
 Action settleCopy(const std::string& name) {
-    return mirror(name, 2, "open5", {hammer});
+    return restore(name, 2, "open5", {"thing8"});
 }
 
 Action tableCopy(const std::string& name) {
-    return mirror(name, 2, "open2", {card, parcel});
+    return restore(name, 2, "open2", {"thing3", "thing4"});
 }
 
 /// The main view restores all of these; in a close-up each is the class of a neighbour that follows the flags.
 Classes displayCopies() {
     return {
-        {"cabinetNearby", mirror("sw", 2, "open1", {screwdriver})},
-        {"radioNearby", mirror("radii", 9, "use1", {wire})},
-        {"lampNearby", mirror("lam", 3, "use2")},
+        {"cabinetNearby", restore("sw", 2, "open1", {"thing1"})},
+        {"radioNearby", restore("radii", 9, "use1", {"thing2"})},
+        {"lampNearby", restore("lam", 3, "use2")},
         {"tableNearby", tableCopy("tab")},
-        {"desksNearby", {mirror("dd2", 2, "open3", {scissors}), mirror("dd1", 2, "open4", {notebook, tinKey})}},
-        {"wallLightNearby", mirror("lam1", 5, "use3")},
+        {"desksNearby", {restore("dd2", 2, "open3", {"thing5"}), restore("dd1", 2, "open4", {"thing6", "thing10"})}},
+        {"wallLightNearby", restore("lam1", 5, "use3")},
         {"settleNearby", settleCopy("ch")},
         {"sillNearby", {pictureOf("thing9"), pictureOf("thing13")}},
-        {"looseTileNearby", mirror("marb", 4, "use7", {tin})},
+        {"looseTileNearby", restore("marb", 4, "use7", {"thing11"})},
     };
 }
 
@@ -74,24 +67,18 @@ MainView mainView() {
     };
 }
 
-/// A piece of furniture has a link to its lock until it stands open.
-Action lockedUntil(const std::string& solved, const std::string& furniture, const std::string& link,
-                   const std::string& lock) {
-    return when(no(solved), onClick(link, goTo(lock)), {hide(link), frame(furniture, 2)});
-}
-
 std::vector<CloseUp> closeUps() {
     return {
-        {"zoom1", "bg1", lockedUntil("open1", "sw", "ccc", "zoom2")},
+        {"zoom1", "bg1", {clickLinkUntil("ccc", "zoom2", "open1"), restore("sw", 2, "open1")}},
         {"zoom2", "zoom1"},  // the cabinet's tiles
         {"zoom3", "bg1", {targetUntil("hitstobj1", "use1"), restore("radio", 9, "use1")}},
         {"zoom4", "bg1", restore("rad", 9, "use1")},
         {"zoom5", "bg1", {targetUntil("hitstobj2", "use2"), restore("lamp", 3, "use2")}},
-        {"zoom8", "bg1", lockedUntil("open2", "table", "ccc1", "zoom9")},
+        {"zoom8", "bg1", {clickLinkUntil("ccc1", "zoom9", "open2"), restore("table", 2, "open2")}},
         {"zoom9", "zoom8"},  // the table's lock
         {"zoom11",
          "bg1",
-         {lockedUntil("open4", "desk1", "ccc2", "zoom18"), linkUntil("ccc3", "zoom13", "open3"),
+         {clickLinkUntil("ccc2", "zoom18", "open4"), restore("desk1", 2, "open4"), linkUntil("ccc3", "zoom13", "open3"),
           restore("desk2", 2, "open3")}},
         {"zoom13", "zoom11"},  // the bureau's charms
         {"zoom15", "bg1", {targetUntil("hitstobj3", "use3"), restore("bulb", 5, "use3")}},
@@ -102,14 +89,9 @@ std::vector<CloseUp> closeUps() {
         {"zoom22", "bg1", {targetUntil("hitstobj7", "use7"), restore("tiles", 4, "use7")}},
         {"zoom25",
          "bg1",
-         {onClick("ccc4", goTo("zoom27")), settleCopy("vv"), tableCopy("ter"), restore("door", 2, "open6")}},
+         {clickLink("ccc4", "zoom27"), settleCopy("vv"), tableCopy("ter"), restore("door", 2, "open6")}},
         {"zoom27", "zoom25"},  // the door's lock
     };
-}
-
-/// The item is used up on its target, and sends the clip to its first step.
-UsePair starts(Item item, int target, const std::string& clip) {
-    return {item, target, {set(numbered("use", target)), frame(clip, 2), hidePressed(), useUp()}};
 }
 
 Inventory inventory() {
@@ -117,13 +99,9 @@ Inventory inventory() {
         .itemCount = 13,
         .arrowStartAlpha = 0.58,
         .highlight = Highlight::pairGlow,
-        .uses = {starts(screwdriver, 1, "radio"),
-                 starts(wire, 2, "lamp"),
-                 starts(bulb, 3, "bulb"),
-                 starts(scissors, 4, "panel4.obj4"),
-                 starts(battery, 5, "panel12.obj12"),
-                 {memoryCard, 6, {set("use6"), frame("panel12.obj12", 3), useUp()}},
-                 starts(hammer, 7, "tiles"),
+        .uses = {starts(screwdriver, 1, "radio"), starts(wire, 2, "lamp"), starts(bulb, 3, "bulb"),
+                 starts(scissors, 4, "panel4.obj4"), starts(battery, 5, "panel12.obj12"),
+                 starts(memoryCard, 6, "panel12.obj12", 3), starts(hammer, 7, "tiles"),
                  starts(tinKey, 8, "panel11.obj11")},
         .clues = {{3, card, "fr3", "open3"}, {5, notebook, "fr5", "open5"}, {6, television, "fr6", "open6"}},
     };

@@ -26,7 +26,5 @@ const RoomPlan& plan();
 
 /// What the clips in the room's views and panels do.
 Classes classes();
-/// Links, covers and buttons answer here when the finger lifts.
-Action onClick(const std::string& part, const Action& action);
 
 }  // namespace doors::rooms::level8

@@ -7,13 +7,8 @@ namespace doors::rooms::level9 {
 namespace {
 
 /// Frame 2 is open: it sets the flag and offers the pick-up.
-Action opensOn(const std::string& flag, const std::string& pickUp) {
+Action standsOpen(const std::string& flag, const std::string& pickUp) {
     return atFrame(2, {set(flag), offer(pickUp)});
-}
-
-/// A display copy that stands open once the flag is set, less the pick-up if that has been taken.
-Action copyOf(const std::string& flag, const std::string& pickUp) {
-    return {atFrame(2, pictureOf(pickUp)), restore("", 2, flag)};
 }
 
 /// Rests for a step, then plays to that frame. Back stays hidden throughout.
@@ -73,20 +68,20 @@ Classes classes() {
     return {
         // Where the stars hide
         {"floorTile", container("flrhit", "open1", "star1")},
-        {"lamp", opensOn("open2", "star2")},
+        {"lamp", standsOpen("open2", "star2")},
         {"clock", container("watchhit", "open3", "star3")},
         {"stool", container("hita2", "open4", "star4")},
         {"mat", container("flr1hit", "open5", "star5")},
 
         // The window wall
-        {"glassCase", opensOn("p1", "thing4")},
+        {"glassCase", standsOpen("p1", "thing4")},
         {"glassPieces", atFrame(2, in("glass1_mc", play({.to = 6, .guard = Guard::none})))},
-        {"padlockedBox", {atFrame(1, target("hits7")), opensOn("p10", "thing6")}},
+        {"padlockedBox", {atFrame(1, target("hits7")), standsOpen("p10", "thing6")}},
         {"mirror", {atFrame(1, target("hits8")), atFrame(2, in("mirror2_mc", playAfterAStep(mirrorEnd)))}},
         {"mirrorWinding", atFrame(mirrorEnd, set("p9"))},
         {"coinBox", coinBox()},
         {"coinDrop", atFrame(coinDropEnd, {set("p23"), offer("thing12")})},
-        {"blueBox", opensOn("p8", "thing8")},
+        {"blueBox", standsOpen("p8", "thing8")},
 
         // The door wall
         {"socket", atFrame(2, set("p18"))},
@@ -103,26 +98,26 @@ Classes classes() {
         {"nmpz", dialLock({.answer = {4, 9, 7}}, usualLock({}, {set("box2"), goTo("door1pg")}))},
 
         // Panel contents
-        {"starBoxPanel", forEach(2, 6, [](int hole) { return target(numbered("hits", hole)); })},
+        {"starBoxPanel", forEach("hits", 2, 6, target)},
         {"starBox", atFrame(2, offer("thing5"))},
         {"pencilCasePanel", container("hitr", "p12", "thing7")},
         {"robotPanel", robotPanel()},
 
         // Display copies
-        {"lampCopy", copyOf("open2", "star2")},
-        {"clockCopy", copyOf("open3", "star3")},
-        {"stoolCopy", copyOf("open4", "star4")},
-        {"glassCaseCopy", copyOf("p1", "thing4")},
-        {"padlockedBoxCopy", copyOf("p10", "thing6")},
-        {"blueBoxCopy", copyOf("p8", "thing8")},
-        {"coinBoxCopy", copyOf("p23", "thing12")},
+        {"lampCopy", restore("", 2, "open2", {"star2"})},
+        {"clockCopy", restore("", 2, "open3", {"star3"})},
+        {"stoolCopy", restore("", 2, "open4", {"star4"})},
+        {"glassCaseCopy", restore("", 2, "p1", {"thing4"})},
+        {"padlockedBoxCopy", restore("", 2, "p10", {"thing6"})},
+        {"blueBoxCopy", restore("", 2, "p8", {"thing8"})},
+        {"coinBoxCopy", restore("", 2, "p23", {"thing12"})},
         {"mirrorCopy", restore("", 2, "p9")},
         {"socketCopy", restore("", 2, "p18")},
         {"switchCopy", restoreSwitch("")},
         {"computerCaseCopy", restoreCase("")},
         {"poweredPicture", restore("", 2, "p19")},
-        {"colourBoxCopy", {atFrame(2, pictureOf("thing2")), copyOf("box", "thing3")}},
-        {"drawerCopy", {pictureOf("thing9"), copyOf("box2", "thing10")}},
+        {"colourBoxCopy", restore("", 2, "box", {"thing2", "thing3"})},
+        {"drawerCopy", {pictureOf("thing9"), restore("", 2, "box2", {"thing10"})}},
     };
 }
 

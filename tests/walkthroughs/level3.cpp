@@ -44,13 +44,6 @@ void repeatLamps(Player& player) {
     player.tapEach("puzzlec4.puz.k", watchLamps(player));
 }
 
-/// Takes the item from this one of three places, if it is the one that has it.
-Step takeIf(const Condition& here, const Place& place, const std::string& pickUp) {
-    Step step = take(place, pickUp);
-    step.done = anyOf({step.done, no(here)});
-    return step;
-}
-
 }  // namespace
 
 Walkthrough level3() {
@@ -69,9 +62,9 @@ Walkthrough level3() {
                 press("s1", "mframe1.mfr1", anyOf({"ph4", "ph5"})),
                 press("s1", "mframe2.mfr2", anyOf({"ph6", "ph7"})),
                 press("s1", "mframe3.mfr3", anyOf({"ph8", "ph9"})),
-                takeIf("ph5", "s1", "mframe1.object1"),
-                takeIf("ph7", "s1", "mframe2.object1"),
-                takeIf("ph9", "s1", "mframe3.object1"),
+                unless(no("ph5"), take("s1", "mframe1.object1")),
+                unless(no("ph7"), take("s1", "mframe2.object1")),
+                unless(no("ph9"), take("s1", "mframe3.object1")),
                 {"set the clock", "s4", "openclk", setClock},
                 take("s4", "clock1.object2"),
                 use("s3", crank, "cupboard1.dialcup.hitobj1", "use1"),
@@ -96,9 +89,9 @@ Walkthrough level3() {
                 use("s19", taper, "chimney.candle1.hitobj7", "use7"),
                 use("s19", taper, "chimney.candle2.hitobj8", "use8"),
                 use("s19", taper, "chimney.candle3.hitobj9", "use9"),
-                takeIf("ph14", "s20", "chimney.candle1.object9"),
-                takeIf("ph16", "s21", "chimney.candle2.object9"),
-                takeIf("ph18", "s23", "candle3.object9"),
+                unless(no("ph14"), take("s20", "chimney.candle1.object9")),
+                unless(no("ph16"), take("s21", "chimney.candle2.object9")),
+                unless(no("ph18"), take("s23", "candle3.object9")),
                 use("s25", silverKey, "cupboard2.keyhole.hitobj6", "use6"),
                 take("s25", "cupboard2.keyhole.object10"),
                 press(pouch, "panel3_mc.pouch.keychain1", "ph11"),

@@ -88,7 +88,7 @@ Walkthrough level6() {
                 use("z19", tapeStrip, "mirror_mc.hhit7", "b7"),
                 take("z19", "mirror_mc.stobj18"),
                 use("z20", liftedPrint, "hhit8", "b8"),
-                {"wait for the door", "z20", won(), [](Player&) {}},
+                visit("z20", won()),
             },
         .endDelay = 1000ms,
     };

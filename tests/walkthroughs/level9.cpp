@@ -6,16 +6,7 @@ namespace doors::walkthroughs {
 
 using namespace rooms::level9;
 
-namespace {
-
-/// The way to the mirror is a side path that play can cut off for good. Its steps are then left out.
-Step unless(const Condition& cutOff, Step step) {
-    step.done = anyOf({step.done, cutOff});
-    return step;
-}
-
-}  // namespace
-
+// The way to the mirror is a side path that play can cut off for good. Its steps are then left out.
 Walkthrough level9() {
     const Condition noPig = no("p15");
     return {

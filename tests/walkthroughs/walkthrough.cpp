@@ -41,6 +41,11 @@ Step pressInOrder(const Place& place, const std::string& prefix, const std::vect
             }};
 }
 
+Step unless(const Condition& needless, Step step) {
+    step.done = anyOf({step.done, needless});
+    return step;
+}
+
 Condition won() {
     return [](const rooms::Room& room) { return room.won(); };
 }

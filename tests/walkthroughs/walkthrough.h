@@ -68,6 +68,8 @@ Step swapTiles(const Place& place, const std::string& prefix, const std::vector<
 /// Enters the view afresh, then taps `prefix` with each of the numbers.
 Step pressInOrder(const Place& place, const std::string& prefix, const std::vector<int>& numbers,
                   const Condition& done);
+/// The step is left out while the condition holds.
+Step unless(const Condition& needless, Step step);
 /// The room-won sequence has started.
 Condition won();
 
