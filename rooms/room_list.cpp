@@ -2,6 +2,7 @@
 
 #include "rooms/level1/level1.h"
 #include "rooms/level10/level10.h"
+#include "rooms/level11/level11.h"
 #include "rooms/level12/level12.h"
 #include "rooms/level13/level13.h"
 #include "rooms/level2/level2.h"
@@ -16,8 +17,9 @@
 namespace doors::rooms {
 
 std::vector<const RoomPlan*> allRooms() {
-    return {&level1::plan(), &level2::plan(), &level3::plan(), &level4::plan(),  &level5::plan(),  &level6::plan(),
-            &level7::plan(), &level8::plan(), &level9::plan(), &level10::plan(), &level12::plan(), &level13::plan()};
+    return {&level1::plan(),  &level2::plan(),  &level3::plan(), &level4::plan(), &level5::plan(),
+            &level6::plan(),  &level7::plan(),  &level8::plan(), &level9::plan(), &level10::plan(),
+            &level11::plan(), &level12::plan(), &level13::plan()};
 }
 
 }  // namespace doors::rooms

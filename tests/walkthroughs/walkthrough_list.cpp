@@ -12,12 +12,13 @@ Walkthrough level7();
 Walkthrough level8();
 Walkthrough level9();
 Walkthrough level10();
+Walkthrough level11();
 Walkthrough level12();
 Walkthrough level13();
 
 const std::vector<Walkthrough>& allWalkthroughs() {
-    static const std::vector<Walkthrough> all{level1(), level2(), level3(), level4(),  level5(),  level6(),
-                                              level7(), level8(), level9(), level10(), level12(), level13()};
+    static const std::vector<Walkthrough> all{level1(), level2(), level3(),  level4(),  level5(),  level6(), level7(),
+                                              level8(), level9(), level10(), level11(), level12(), level13()};
     return all;
 }
 

@@ -1,0 +1,102 @@
+// The loft's furniture, its puzzles, its display copies and the contents of its panels.
+#include "rooms/framework/families.h"
+#include "rooms/level11/level11.h"
+
+namespace doors::rooms::level11 {
+
+namespace {
+
+/// A container that notes when it is found open and empty.
+Action emptiable(const std::string& pickUp, const std::string& takenFlag, const std::string& emptiedFlag) {
+    return atFrame(2, {offer(pickUp), when(takenFlag, set(emptiedFlag))});
+}
+
+/// A use sends it to frame 2, and it steps on to the frame that offers the pick-up.
+Action uncovers(const std::string& pickUp, int lastFrame) {
+    return {atFrame(2, steps({.to = lastFrame})), atFrame(lastFrame, offer(pickUp))};
+}
+
+/// The door opens once it has had both the card and the key.
+Action openIfUnlocked() {
+    return when({"use5", "use6"}, frame("/door", 7));
+}
+
+Solving keptLive(Solving solving) {
+    solving.staysLive = true;
+    return solving;
+}
+
+Action trunkLock() {
+    return rotationPuzzle({.cycles = {{1, 2, 3, 4}, {1, 4, 5, 6}, {1, 6, 7, 8}, {1, 8, 9, 2}},
+                           .start = {1, 2, 3, 1, 2, 3, 1, 2, 3},
+                           .goal = {3, 1, 3, 2, 2, 2, 3, 1, 1}},
+                          keptLive(usualBoard("rou", {set("sym"), freefun(1), goTo("s6")})));
+}
+
+Action laptopBars() {
+    return pairedBars({2, 4, 4, 2, 6, 4}, keptLive(usualLock("don", {set("bc"), freefun(3), frame("..", 4)})));
+}
+
+Action pictureTiles() {
+    return tileSwap({.goal = {12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}}, usualBoard({}, {set("fm"), goTo("s22")}));
+}
+
+/// A display copy puts itself on the frame that the flags call for, so that any view can show it.
+Action follows(const std::vector<FrameWhen>& states) {
+    return atFrame(1, restore("", states));
+}
+
+/// The copy of a thing that shows a pick-up on its open frame.
+Action opensOn(const std::string& pickUp, int openFrame, const std::string& flag) {
+    return {atFrame(openFrame, pictureOf(pickUp)), follows({{openFrame, flag}})};
+}
+
+}  // namespace
+
+Classes classes() {
+    return {
+        {"balloonDrawer", emptiable("object1", "v1", "pk")},
+        {"trunk", emptiable("object2", "v2", "lpj")},
+        {"fileDrawer", atFrame(2, offer("object3"))},
+        {"cardTray", atFrame(2, offer("object7"))},
+        {"picture", atFrame(2, {offer("object8"), offer("object11")})},
+        {"mat", uncovers("object9", 5)},
+        {"casement", uncovers("object5", 7)},
+        {"piggyBank", uncovers("object6", 7)},
+        {"laptop", {container("llp", "hhn"), atFrame(4, set("hhb"))}},
+        {"cardReader", {atFrame(2, steps({.to = 7})), atFrame(7, openIfUnlocked())}},
+        {"door", {atFrame(2, steps({.to = 6})), atFrame(6, openIfUnlocked()), atFrame(7, win())}},
+
+        // Puzzles
+        {"bol", dialLock({.answer = {4, 1, 3, 2}}, usualLock("vc", {set("ballon"), goTo("s3")}))},
+        {"chair", dialLock({.answer = {1, 2, 3, 4}}, usualLock({}, {set("ch1"), freefun(2), frame("..", 3)}))},
+        {"drw1", dialLock({.answer = {6, 9, 8, 7}}, usualLock("hhb", {set("box"), goTo("s10")}))},
+        {"clrpz", dialLock({.answer = {3, 5, 7}}, usualLock({}, {set("kkl"), frame("..", 2)}))},
+        {"row4", trunkLock()},
+        {"clrz", laptopBars()},
+        {"framee", pictureTiles()},
+
+        // Panel contents
+        {"skyNote", container("cu11", "rou")},
+        {"puzzleBox", {atFrame(1, reveal("hl", frame(3))), atFrame(3, set("aab")), atFrame(2, offer("object4"))}},
+        {"toolBag", container("bop", "bz", "object10")},
+        {"chairNote", container("hg1", "vb")},
+        {"barChart", container("ch4", "don")},
+
+        // Display copies
+        {"balloonDrawerCopy", {atFrame(2, pictureOf("object1")), follows({{2, "ballon"}, {3, "pk"}})}},
+        {"trunkCopy", {atFrame(2, pictureOf("object2")), follows({{2, "sym"}, {3, "lpj"}})}},
+        {"fileDrawerCopy", opensOn("object3", 2, "box")},
+        {"matCopy", opensOn("object9", 5, "use1")},
+        {"casementCopy", opensOn("object5", 7, "use2")},
+        {"piggyBankCopy", opensOn("object6", 7, "use3")},
+        {"coinSlotCopy", follows({{2, "use4"}})},
+        {"cardTrayCopy", opensOn("object7", 2, "use4")},
+        {"pictureCopy",
+         {atFrame(2, {frame("j1", 2), pictureOf("object8"), pictureOf("object11")}), follows({{2, "fm"}})}},
+        {"laptopCopy", follows({{4, "hhn"}, {3, "ch1"}, {2, "bc"}})},
+        {"doorCopy", {restore("crd1", 7, "use5"), follows({{6, "use6"}})}},
+    };
+}
+
+}  // namespace doors::rooms::level11
