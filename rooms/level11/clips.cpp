@@ -11,11 +11,6 @@ Action emptiable(const std::string& pickUp, const std::string& takenFlag, const 
     return atFrame(2, {offer(pickUp), when(takenFlag, set(emptiedFlag))});
 }
 
-/// A use sends it to frame 2, and it steps on to the frame that offers the pick-up.
-Action uncovers(const std::string& pickUp, int lastFrame) {
-    return {atFrame(2, steps({.to = lastFrame})), atFrame(lastFrame, offer(pickUp))};
-}
-
 /// The door opens once it has had both the card and the key.
 Action openIfUnlocked() {
     return when({"use5", "use6"}, frame("/door", 7));
@@ -41,16 +36,6 @@ Action pictureTiles() {
     return tileSwap({.goal = {12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}}, usualBoard({}, {set("fm"), goTo("s22")}));
 }
 
-/// A display copy puts itself on the frame that the flags call for, so that any view can show it.
-Action follows(const std::vector<FrameWhen>& states) {
-    return atFrame(1, restore("", states));
-}
-
-/// The copy of a thing that shows a pick-up on its open frame.
-Action opensOn(const std::string& pickUp, int openFrame, const std::string& flag) {
-    return {atFrame(openFrame, pictureOf(pickUp)), follows({{openFrame, flag}})};
-}
-
 }  // namespace
 
 Classes classes() {
@@ -60,12 +45,12 @@ Classes classes() {
         {"fileDrawer", atFrame(2, offer("object3"))},
         {"cardTray", atFrame(2, offer("object7"))},
         {"picture", atFrame(2, {offer("object8"), offer("object11")})},
-        {"mat", uncovers("object9", 5)},
-        {"casement", uncovers("object5", 7)},
-        {"piggyBank", uncovers("object6", 7)},
+        {"mat", stepsTo(5, offer("object9"))},
+        {"casement", stepsTo(7, offer("object5"))},
+        {"piggyBank", stepsTo(7, offer("object6"))},
         {"laptop", {container("llp", "hhn"), atFrame(4, set("hhb"))}},
-        {"cardReader", {atFrame(2, steps({.to = 7})), atFrame(7, openIfUnlocked())}},
-        {"door", {atFrame(2, steps({.to = 6})), atFrame(6, openIfUnlocked()), atFrame(7, win())}},
+        {"cardReader", stepsTo(7, openIfUnlocked())},
+        {"door", {stepsTo(6, openIfUnlocked()), atFrame(7, win())}},
 
         // Puzzles
         {"bol", dialLock({.answer = {4, 1, 3, 2}}, usualLock("vc", {set("ballon"), goTo("s3")}))},
@@ -83,19 +68,18 @@ Classes classes() {
         {"chairNote", container("hg1", "vb")},
         {"barChart", container("ch4", "don")},
 
-        // Display copies
-        {"balloonDrawerCopy", {atFrame(2, pictureOf("object1")), follows({{2, "ballon"}, {3, "pk"}})}},
-        {"trunkCopy", {atFrame(2, pictureOf("object2")), follows({{2, "sym"}, {3, "lpj"}})}},
-        {"fileDrawerCopy", opensOn("object3", 2, "box")},
-        {"matCopy", opensOn("object9", 5, "use1")},
-        {"casementCopy", opensOn("object5", 7, "use2")},
-        {"piggyBankCopy", opensOn("object6", 7, "use3")},
-        {"coinSlotCopy", follows({{2, "use4"}})},
-        {"cardTrayCopy", opensOn("object7", 2, "use4")},
-        {"pictureCopy",
-         {atFrame(2, {frame("j1", 2), pictureOf("object8"), pictureOf("object11")}), follows({{2, "fm"}})}},
-        {"laptopCopy", follows({{4, "hhn"}, {3, "ch1"}, {2, "bc"}})},
-        {"doorCopy", {restore("crd1", 7, "use5"), follows({{6, "use6"}})}},
+        // Display copies put themselves on the frame that the flags call for, so that any view can show them.
+        {"balloonDrawerCopy", restore("", {{2, "ballon", {"object1"}}, {3, "pk"}})},
+        {"trunkCopy", restore("", {{2, "sym", {"object2"}}, {3, "lpj"}})},
+        {"fileDrawerCopy", restore("", 2, "box", {"object3"})},
+        {"matCopy", restore("", 5, "use1", {"object9"})},
+        {"casementCopy", restore("", 7, "use2", {"object5"})},
+        {"piggyBankCopy", restore("", 7, "use3", {"object6"})},
+        {"coinSlotCopy", restore("", 2, "use4")},
+        {"cardTrayCopy", restore("", 2, "use4", {"object7"})},
+        {"pictureCopy", {restore("", 2, "fm", {"object8", "object11"}), restore("j1", 2, "fm")}},
+        {"laptopCopy", restore("", {{4, "hhn"}, {3, "ch1"}, {2, "bc"}})},
+        {"doorCopy", {restore("crd1", 7, "use5"), restore("", 6, "use6")}},
     };
 }
 

@@ -76,20 +76,12 @@ std::vector<CloseUp> closeUps() {
     };
 }
 
-/// What every use does: the item is spent, and the clip that it was used on goes to its frame 2.
-Action spendOn(const std::string& clip, const std::string& usedFlag) {
-    return {set(usedFlag), frame(clip, 2), hidePressed(), useUp()};
-}
-
 Inventory inventory() {
     return {
         .itemCount = 11,
-        .uses = {{scissors, 1, spendOn("mat", "use1")},
-                 {windowHandle, 2, spendOn("win", "use2")},
-                 {hammer, 3, spendOn("pig", "use3")},
-                 {coin, 4, {spendOn("hole", "use4"), frame("card", 2), interAdFun()}},
-                 {keyCard, 5, spendOn("door.crd1", "use5")},
-                 {doorKey, 6, {spendOn("door", "use6"), interAdFun()}}},
+        .uses = {starts(scissors, 1, "mat"), starts(windowHandle, 2, "win"), starts(hammer, 3, "pig"),
+                 starts(coin, 4, "hole", 2, {frame("card", 2), interAdFun()}), starts(keyCard, 5, "door.crd1"),
+                 starts(doorKey, 6, "door", 2, interAdFun())},
         .clues = {{1, skyNote, "frr1"}, {2, chairNote, "frr2"}, {3, barChart, "frr3"}},
     };
 }
