@@ -38,6 +38,7 @@ std::vector<FlagRow> flags() {
         {"ph39", "the pencil is out of the catch again"},
         {"ph40", "the door's code has been typed"},
         {"lav", "the power is on"},
+        {"ini", "the bar has been set up"},
     };
 }
 
@@ -122,6 +123,7 @@ const RoomPlan& plan() {
         .mainViews = walls(),
         .closeUps = closeUps(),
         .navigation = {.backMode = BackMode::wall},
+        .onStart = set("ini"),
         .inventory = {.itemCount = 20, .heldItemMode = true},
         .examining = examining(),
         .animationGuard = Guard::backButton,

@@ -1,4 +1,4 @@
-// The chamber's furniture, its display copies and the contents of its panels.
+// The chamber's furniture, its live copies and the contents of its panels.
 #include "rooms/framework/pointer_drag.h"
 #include "rooms/level3/level3.h"
 
@@ -34,7 +34,7 @@ Action candle(const std::string& wick, const std::string& burns, const std::stri
     return {
         workedOn(wick, 4, {showIcon(taper), steps({.then = when(equals("cont", 3), frame(6), frame(5))})}),
         atFrame(5, set(burns)),
-        atFrame(6, {set(showsKey), pictureOf("object9"), fire}),
+        atFrame(6, {set(showsKey), fire}),
     };
 }
 
@@ -53,6 +53,7 @@ Classes classes() {
         {"clock", atFrame(3, offer("object2"))},
         {"cup", workedOn("hitobj1", 5, offer("object3"))},
         {"drawer", atFrame(2, offer("object4"))},
+        {"jumbledPhoto", shuffle("s", 12)},
         {"box", atFrame(2, offer("object5"))},
         {"pillow", workedOn("hitobj2", 4, {showIcon(scissors), offer("object6")})},
         {"portrait", workedOn("hitobj3", 7, {showIcon(scissors), offer("object7")})},
@@ -82,18 +83,6 @@ Classes classes() {
         // Copies from which the item can be taken too
         {"pictureCopy", atFrame(4, offer("object1"))},
         {"nearCandle", atFrame(6, offer("object9"))},
-
-        // Display copies
-        {"clockCopy", atFrame(3, pictureOf("object2"))},
-        {"cupCopy", atFrame(5, pictureOf("object3"))},
-        {"drawerCopy", atFrame(2, pictureOf("object4"))},
-        {"boxCopy", atFrame(2, pictureOf("object5"))},
-        {"pillowCopy", atFrame(4, pictureOf("object6"))},
-        {"portraitCopy", atFrame(7, pictureOf("object7"))},
-        {"hearthCopy", atFrame(7, pictureOf("object8"))},
-        {"candleCopy", atFrame(6, pictureOf("object9"))},
-        {"cupboardCopy", atFrame(5, pictureOf("object10"))},
-        {"jumbledPhoto", shuffle("s", 12)},
     };
 }
 

@@ -47,42 +47,42 @@ std::vector<FlagRow> flags() {
     };
 }
 
-// Restores that several views share.
+// Restores, for the working clips and their display copies alike.
 Action pictures() {
     return {restore("mframe1", {{3, "ph4"}, {4, "ph5"}}), restore("mframe2", {{3, "ph6"}, {4, "ph7"}}),
             restore("mframe3", {{3, "ph8"}, {4, "ph9"}})};
 }
 
 Action clock() {
-    return restore("clock1", 3, "openclk");
+    return restore("clock1", 3, "openclk", {"object2"});
 }
 
 Action cup() {
-    return restore("cupboard1.dialcup", 5, "use1");
+    return restore("cupboard1.dialcup", 5, "use1", {"object3"});
 }
 
 Action drawer() {
-    return restore("bedpuz", 2, "opendialer");
+    return restore("bedpuz", 2, "opendialer", {"object4"});
 }
 
 Action box() {
-    return {restore("box.button1", 2, "use11"), restore("box", 2, "openbutton")};
+    return {restore("box.button1", 2, "use11"), restore("box", 2, "openbutton", {"object5"})};
 }
 
 Action pillow() {
-    return restore("pillow", 4, "use2");
+    return restore("pillow", 4, "use2", {"object6"});
 }
 
 Action portrait() {
-    return restore("photoframe", 7, "use3");
+    return restore("photoframe", 7, "use3", {"object7"});
 }
 
 Action hearth() {
-    return restore("chimney.chimneyglass", {{4, "ph12"}, {7, "use5"}});
+    return restore("chimney.chimneyglass", {{4, "ph12"}, {7, "use5", {"object8"}}});
 }
 
 Action candle(const std::string& path, const std::string& burns, const std::string& showsKey) {
-    return restore(path, {{5, burns}, {6, showsKey}});
+    return restore(path, {{5, burns}, {6, showsKey, {"object9"}}});
 }
 
 Action candles() {
@@ -91,7 +91,7 @@ Action candles() {
 }
 
 Action nightCupboard() {
-    return restore("cupboard2.keyhole", 5, "use6");
+    return restore("cupboard2.keyhole", 5, "use6", {"object10"});
 }
 
 Action door() {

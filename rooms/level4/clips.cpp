@@ -58,6 +58,11 @@ Action wreath() {
                           .onSolved = {set("opencloth"), goTo("s21")}});
 }
 
+/// The same start, seen on the shut door. These tiles have no blank frame, so each shows one frame less.
+Action jumbledWreath() {
+    return {deal("s", {1, 3, 5, 4}), frame("s6", 8), frame("s7", 6), frame("s8", 2), frame("s9", 7)};
+}
+
 }  // namespace
 
 Classes classes() {
@@ -70,6 +75,7 @@ Classes classes() {
         {"dollCase", {workedOn("hitobj6", 7), opensOn(7, "glassframe", "ph9"), atFrame(8, offer("object7"))}},
         {"numberDoor", atFrame(2, offer("object16"))},
         {"wreathDoor", atFrame(3, offer("object21"))},
+        {"jumbledWreath", jumbledWreath()},
         {"keyDoor", workedOn("hitobj4", 4, offer("object9"))},
         {"handleDoor",
          {atFrame(1, target("hitobj5")), opensOn(2, "handlefun1", "ph17"), atFrame(3, offer("object10"))}},

@@ -68,7 +68,7 @@ Walkthrough level4() {
                 take("s20", "lampcup.object10"),
                 press(oilLamp, "panel8_mc.lamp1", "ph11"),
                 take(oilLamp, "panel8_mc.object19"),
-                pressInOrder("s22", "puzzled4.puz.s", {8, 9, 6, 3, 2, 5}, "opencloth"),
+                pressInOrder("s22", "puz.puz.s", {8, 9, 6, 3, 2, 5}, "opencloth"),
                 take("s21", "flowercup.object21"),
                 press(bundle, "panel10_mc.cloth1", "ph12"),
                 take(bundle, "panel10_mc.object22"),
