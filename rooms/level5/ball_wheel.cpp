@@ -29,12 +29,13 @@ public:
 
 private:
     void arm() override {
-        control("round", [this] { turn(); });
-        control("bt1", [this] { push(left); });
-        control("bt2", [this] { push(right); });
+        control("round", [this] { roundfn1(); });
+        control("bt1", [this] { clickfn1(left); });
+        control("bt2", [this] { clickfn1(right); });
     }
 
-    void turn() {
+    /// A press on the wheel turns it by a quarter, clockwise.
+    void roundfn1() {
         if (turning_) return;
         turning_ = true;
         Clip& wheel = part("round");
@@ -44,7 +45,8 @@ private:
         });
     }
 
-    void push(Side side) {
+    /// A push into the channel that faces the button on that side.
+    void clickfn1(Side side) {
         if (!turning_) {
             const int outer = (side + channels - quarterTurns_) % channels * 2 + 1;
             if (room().flags()[pocketFlag(outer)]) {
@@ -77,6 +79,7 @@ Action ballWheel() {
     return {showBalls(), widget<BallWheel>(Solving{.armAfter = 100ms,
                                                    .solveAfter = 300ms,
                                                    .interstitial = Interstitial::afterActions,
+                                                   .staysLive = true,
                                                    .onSolved = {set("openball"), goTo("s7")}})};
 }
 

@@ -90,14 +90,15 @@ Action drawerLock() {
 
 Action zippedBag() {
     return {
-        container("bags", "ph3"), opensOn(2, "bags1", "ph4"),   atFrame(3, steps({.to = 8})),
-        atFrame(7, set("ph5")),   atFrame(8, offer("object8")),
+        opensOn(1, "bags", "ph3"), opensOn(2, "bags1", "ph4"),   atFrame(3, steps({.to = 8})),
+        atFrame(7, set("ph5")),    atFrame(8, offer("object8")),
     };
 }
 
 }  // namespace
 
 Classes classes() {
+    const Action outerTile = blink(Guard::animationBlocker);
     return {
         {"asdfdsfds_1901", pots()},
         {"adsfds_1748", cupboard()},
@@ -121,7 +122,10 @@ Classes classes() {
         {"Symbol5copy5_27", target("hitobj9")},
         {"clickpuz", wallTiles()},
         {"sdaad_1896", middleTile()},
-        {"adsds_1768", blink(Guard::animationBlocker)},
+        {"adsds_1768", outerTile},
+        {"dsdssd_1767", outerTile},
+        {"adsad_1764", outerTile},
+        {"dsfasd_1763", outerTile},
 
         // Panel contents
         {"fgf_1828", container("chappel1", "ph2")},
@@ -135,11 +139,13 @@ Classes classes() {
         {"Symbol74_1864", container("roseframe1", "ph15", "object15")},
         {"draws", rubbing()},
 
-        // Display copies on the main view
+        // Display copies, on the main view and in the bar
         {"asdfdsfdscopy_1739", atFrame(18, pictureOf("object4"))},
         {"Symbol18copy2_1742", atFrame(2, pictureOf("object12"))},
         {"dsfdsfd_1758", behindThePhoto()},
         {"dsfdas_1761", atFrame(5, pictureOf("object14"))},
+        {"fdswf_1792", atFrame(2, forEach("object", balls, lastBall, pictureOf))},
+        {"ghnjtg_1770", {}},  // a screw, which only shows whether it is out
     };
 }
 

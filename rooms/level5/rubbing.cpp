@@ -9,20 +9,21 @@ namespace doors::rooms::level5 {
 namespace {
 
 struct RubbingStage {
-    int moves;
+    int firstMove;
+    int lastMove;
     int frame;
     const char* flag;
 };
 
-constexpr std::array<RubbingStage, 9> stages{{{11, 6, "ph16"},
-                                              {26, 8, "ph17"},
-                                              {36, 10, "ph18"},
-                                              {46, 12, "ph19"},
-                                              {56, 14, "ph20"},
-                                              {66, 16, "ph21"},
-                                              {76, 18, "ph22"},
-                                              {86, 20, "ph23"},
-                                              {96, 21, "ph24"}}};
+constexpr std::array<RubbingStage, 9> stages{{{11, 20, 6, "ph16"},
+                                              {26, 30, 8, "ph17"},
+                                              {36, 40, 10, "ph18"},
+                                              {46, 50, 12, "ph19"},
+                                              {56, 60, 14, "ph20"},
+                                              {66, 70, 16, "ph21"},
+                                              {76, 80, 18, "ph22"},
+                                              {86, 90, 20, "ph23"},
+                                              {96, 103, 21, "ph24"}}};
 constexpr Point penRest{261.45, 185.95};
 constexpr int edges = 4;
 
@@ -54,7 +55,8 @@ private:
         if (onAnEdge()) endStroke()(paper_);
         ++cout_;
         for (const RubbingStage& stage : stages) {
-            if (cout_ == stage.moves) Action{set(stage.flag), frame(stage.frame), showDesign()}(paper_);
+            if (cout_ < stage.firstMove || cout_ > stage.lastMove) continue;
+            Action{set(stage.flag), frame(stage.frame), showDesign()}(paper_);
         }
     }
 

@@ -50,7 +50,7 @@ TEST_F(HotelRoom, TheBagWantsTheSoleSeenAndStartsOverAtAWrongColour) {
 TEST_F(HotelRoom, TheDrawerStaysShutUntilTheNoteIsUnfolded) {
     player.playUntil("n11");
     player.goTo("s23");
-    player.turnDials("z", {6, 8, 9, 7});
+    player.turnDials("puzzlee1.z", {6, 8, 9, 7});
     player.settle();
     EXPECT_FALSE(player.flag("opennumber"));
 }

@@ -92,7 +92,7 @@ Walkthrough level5() {
                 press(cymbals, "panel6_mc.symballs", "ph8"),
                 take(cymbals, "panel6_mc.object11"),
                 press(note, "panel7_mc.clues", "ph9"),
-                turnDials("s23", "z", {6, 8, 9, 7}, "opennumber"),
+                turnDials("s23", "puzzlee1.z", {6, 8, 9, 7}, "opennumber"),
                 take("s1", "beddraw.object12"),
                 press(box, "panel8_mc.box1", "ph10"),
                 take(box, "panel8_mc.object13"),
