@@ -51,14 +51,17 @@ Action drawerLock(const DialLock& lock, const Condition& gate, const Action& onS
 Action codeBookKeys() {
     const Action opened{set("a7"), hide("/panel6.book_hit"), frame("/panel6.book_mc", 2),
                         showPanel(codeBook, {570.8, 323.75}), goTo("bg1")};
-    return sequencePuzzle(
-        {.buttons = "puz.r",
-         .count = 16,
-         .order = {3, 5, 8, 13, 16, 15, 6, 2, 7, 4, 9, 1, 11, 14, 10, 12},
-         .litFrame = 3,
-         .wrongPress = SequencePuzzle::WrongPress::resetsAndReplays,
-         .show = SequencePuzzle::Show{}},
-        {.armAfter = 0ms, .solveAfter = 300ms, .interstitial = Interstitial::afterActions, .onSolved = opened});
+    return sequencePuzzle({.buttons = "puz.r",
+                           .count = 16,
+                           .order = {3, 5, 8, 13, 16, 15, 6, 2, 7, 4, 9, 1, 11, 14, 10, 12},
+                           .litFrame = 3,
+                           .wrongPress = SequencePuzzle::WrongPress::resetsAndReplays,
+                           .show = SequencePuzzle::Show{}},
+                          {.armAfter = 0ms,
+                           .solveAfter = 300ms,
+                           .interstitial = Interstitial::afterActions,
+                           .staysLive = true,
+                           .onSolved = opened});
 }
 
 Action lockedBox() {

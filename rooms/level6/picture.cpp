@@ -41,7 +41,7 @@ private:
     void puzzlefn2(int number) {
         Clip& tile = part("f", number);
         tile.gotoAndStop(tile.frame() % tileFrames + 1);
-        if (skyInOrder()) rj2_ = true;
+        rj2_ = skyInOrder();
         if (!shows("f", std::vector(turningTiles, 1)) || !gateOpen()) return;
         rj1_ = true;
         finishGroup("f", turningTiles, {});
@@ -49,18 +49,18 @@ private:
 
     /// A press on a sky tile: the first holds it, the second exchanges the two.
     void puzzlefn3(int number) {
-        if (const int held = std::exchange(held_, 0)) {
+        if (const int held = std::exchange(str_, 0)) {
             exchangeFrames(part("z", held), part("z", number));
         } else {
-            held_ = number;
+            str_ = number;
         }
-        if (skyInOrder() && gateOpen()) {
-            rj2_ = true;
-            held_ = 0;
+        rj2_ = skyInOrder();
+        if (rj2_ && gateOpen()) {
+            str_ = 0;
             finishGroup("z", skyTiles, interAdFun());
         }
         for (int tile = 1; tile <= skyTiles; ++tile) {
-            part("z", tile).setGlow(tile == held_ ? std::optional(softGlow) : std::nullopt);
+            part("z", tile).setGlow(tile == str_ ? std::optional(softGlow) : std::nullopt);
         }
     }
 
@@ -77,8 +77,8 @@ private:
     bool atGoal() const override { return rj1_ && rj2_; }
 
     bool rj1_ = false;  ///< the turning tiles have been found right
-    bool rj2_ = false;  ///< so have the sky tiles
-    int held_ = 0;
+    bool rj2_ = false;  ///< the sky tiles were right at the last press
+    int str_ = 0;       ///< the sky tile that is held, if any
 };
 
 }  // namespace

@@ -74,6 +74,23 @@ TEST_F(Office, ThePictureAsksForAnInterstitialOnlyWhenTheSkyComesLast) {
     EXPECT_EQ(otherGame.interstitials(), 1);
 }
 
+TEST_F(Office, ASkyThatWasRightOnceDoesNotSolveThePicture) {
+    player.playUntil("temp2");
+    player.goTo("z2");
+    sortSky();
+    player.tap("pzframe.f1");
+    player.tapEach("pzframe.z", {1, 2});
+    player.goTo(sketch);
+    player.tap("panel2.note.paper_hit");
+    player.closePanel();
+    turnTilesUpright();
+    player.settle();
+    EXPECT_FALSE(player.flag("a3"));
+    sortSky();
+    player.settle();
+    EXPECT_TRUE(player.flag("a3"));
+}
+
 TEST_F(Office, TheClockFaceComesBackFromEveryDragThatMissesTheClock) {
     player.playUntil("temp3");
     player.select(clockFace);  // in a close-up
