@@ -21,7 +21,7 @@ Action switchBox() {
 
 Action table() {
     return {
-        atFrame(1, when("use3", frame(2), target("hitstobj3"))),
+        atFrame(1, target("hitstobj3")),
         atFrame(2, {set("gap"), offer("thing6"), offer("thing13")}),
     };
 }
@@ -74,6 +74,10 @@ Action televisionState(const std::string& clip) {
     return restore(clip, {{2, "use5"}, {3, "gap4"}, {4, "open6"}});
 }
 
+Action tableCopyState(const std::string& clip) {
+    return restore(clip, 2, "gap", {"thing6", "thing13"});
+}
+
 Classes classes() {
     return {
         {"bed", stepsTo(4, offer("thing2"))},
@@ -101,10 +105,11 @@ Classes classes() {
         // Display copies, on the main view and at the edges of close-ups
         {"bedCopy", {bedState(), when("use1", pictureOf("bed.thing2"))}},
         {"nightstandCopy", {lampState(), pictureOf("thing1"), pictureOf("thing11")}},
-        {"cabinetCopy", {restore("rot", 3, "use7"), restore("rot", 2, "open1", {"thing3", "thing4"})}},
+        {"cabinetCopy",
+         {when("use7", in("rot", {frame(3), numberTheRing()})), restore("rot", 2, "open1", {"thing3", "thing4"})}},
         {"switchBoxCopy",
          {switchBoxState(), when("open2", pictureOf("sw.thing5"), when("use2", shuffle("sw.swap2.s", 9)))}},
-        {"tableCopy", restore("tabb", 2, "gap", {"thing6", "thing13"})},
+        {"tableCopy", tableCopyState("tabb")},
         {"televisionCopy", televisionState("tv1")},
         {"pinkBoxCopy", restore("pik", 2, "open4", {"thing9"})},
         {"trunkCopy", restore("bx1", 2, "open5", {"thing10"})},

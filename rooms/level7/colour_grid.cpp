@@ -37,30 +37,30 @@ public:
 private:
     void arm() override {
         run(deal("s", startColours));
-        part("s", cursor_).setGlow(cursorGlow);
+        part("s", stt_).setGlow(cursorGlow);
         controls("k", carry, [this](int key) { press(key); });
     }
 
     void press(int key) {
         if (key == carry) {
-            carrying_ = !carrying_;
+            count_ = !count_;
             return;
         }
-        Clip& from = part("s", cursor_);
-        cursor_ = neighbour(cursor_, key);
-        Clip& to = part("s", cursor_);
+        Clip& from = part("s", stt_);
+        stt_ = neighbour(stt_, key);
+        Clip& to = part("s", stt_);
         from.setGlow({});
         to.setGlow(cursorGlow);
         part("cursor").setPosition(to.position());
-        if (!carrying_) return;
+        if (!count_) return;
         exchangeFrames(from, to);
         test();
     }
 
     bool atGoal() const override { return shows("s", goalColours); }
 
-    int cursor_ = 1;
-    bool carrying_ = false;
+    int stt_ = 1;         ///< the tile under the cursor
+    bool count_ = false;  ///< the cursor carries its colour along
 };
 
 }  // namespace

@@ -7,7 +7,15 @@ namespace {
 
 std::vector<FlagRow> flags() {
     return {
-        {"use1..9", "that use pair has happened"},
+        {"use1", "the mattress is cut open"},
+        {"use2", "the switch box's cover is off"},
+        {"use3", "the table's drawer is unlocked"},
+        {"use4", "the batteries have gone to the remote control"},
+        {"use5", "the television is on standby"},
+        {"use6", "the bulb is in the lamp"},
+        {"use7", "the cabinet's shutter is up"},
+        {"use8", "the casket is unlocked"},
+        {"use9", "the door is unlocked"},
         {"open1", "the running light is solved"},
         {"open2", "the switch box's tiles are in order"},
         {"open4", "the pink box is open"},
@@ -38,12 +46,12 @@ std::vector<CloseUp> closeUps() {
         {"zoom10", "bg1", {targetUntil("hitstobj2", "use2"), switchBoxState()}},
         {"zoom11", "bg1", restore("tab1", 2, "gap")},
         {"zoom13", "bg1", offer("thing7")},
-        {"zoom15", "bg1", {targetUntil("hitstobj5", "use5"), televisionState("tv")}},
-        {"zoom16", "zoom15"},  // the colour grid
+        {"zoom15", "bg1", {targetUntil("hitstobj5", "use5"), televisionState("tv"), tableCopyState("teb")}},
+        {"zoom16", "zoom15", televisionState("tv1")},  // the colour grid
         {"zoom17", "bg1", {clickLinkUntil("ccc", "zoom18", "open4"), restore("pink", 2, "open4")}},
-        {"zoom18", "zoom17"},
+        {"zoom18", "zoom17"},  // the lock of four digits
         {"zoom21", "bg1", {clickLinkUntil("ccc1", "zoom22", "open5"), restore("bx", 2, "open5")}},
-        {"zoom22", "zoom21"},
+        {"zoom22", "zoom21"},  // the lock of four suits
         {"zoom23", "bg1", clickLink("vvv", "zoom24")},
         {"zoom24", "bg1", targetUntil("hitstobj9", "use9")},
     };

@@ -28,12 +28,15 @@ const RoomPlan& plan();
 /// What the clips in the room's views and panels do.
 Classes classes();
 
-// Restores that a working clip shares with its display copies.
+// Restores that the views share with the display copies.
 Action bedState();
 Action lampState();
 Action switchBoxState();
 Action televisionState(const std::string& clip);
+Action tableCopyState(const std::string& clip);
 
+/// On the ring of tiles, or a picture of it: each tile shows its own number.
+Action numberTheRing();
 Action runningLight(const Solving& solving);
 Action colourGrid(const Solving& solving);
 

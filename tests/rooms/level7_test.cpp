@@ -38,6 +38,7 @@ TEST_F(Attic, TheLightRunsBackwardsAndAMissClearsTheMarks) {
     player.wait(1s);
     EXPECT_TRUE(player.clip("grn.puzglow.s2").glow());
     EXPECT_FALSE(player.clip("grn.puzglow.s3").glow());
+    for (int tile = 1; tile <= 12; ++tile) EXPECT_EQ(player.clip(numbered("grn.puzglow.s", tile)).frame(), tile);
     player.tap("grn.puzglow.r1");
     EXPECT_EQ(marks(), 0);
 }
