@@ -1,10 +1,15 @@
-// The sewing parlour's locks, animations and panel contents.
+// The sewing parlour's containers, locks, animations and panel contents.
 #include "rooms/framework/families.h"
 #include "rooms/level10/level10.h"
 
 namespace doors::rooms::level10 {
 
 namespace {
+
+/// A container that a press anywhere on it opens.
+Action opensAtPress(const std::string& flag, const Action& pickUps) {
+    return {onPress("", {set(flag), frame(2)}), atFrame(2, pickUps)};
+}
 
 /// Only neighbours change places.
 Action ringPuzzle(TileSwap board, const Action& onSolved) {
@@ -43,6 +48,17 @@ Action pictureSwap() {
 
 Classes classes() {
     return {
+        {"handbag", opensAtPress("bhg", {offer("object10"), offer("object12"), offer("object18")})},
+        {"pillow", opensAtPress("hf", {offer("object8"), offer("object9"), offer("object11"), offer("object13")})},
+        {"flowerJar", opensAtPress("kgl", {offer("object2"), offer("object3"), offer("object17")})},
+        {"threadCupboard", atFrame(2, {offer("object4"), offer("object27")})},
+        {"leftSideboard", atFrame(2, {offer("object1"), offer("object21")})},
+        {"pictureCase", atFrame(2, {frame("hg", 2), offer("object19"), offer("object20")})},
+        {"sideCabinet", atFrame(2, offer("object23"))},
+        {"commode", atFrame(2, offer("object24"))},
+        {"rightSideboard", atFrame(2, offer("object25"))},
+        {"trunk", atFrame(2, offer("object26"))},
+
         // 2814, on the sampler.
         {"puzz11", dialLock({.answer = {3, 9, 2, 5}}, usualLock("dar", {set("dr1"), goTo("s2")}))},
         // 5263: the night print's stars, moons, drops and leaves.

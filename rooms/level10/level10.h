@@ -26,7 +26,7 @@ const RoomPlan& plan();
 
 MainView mainView();
 std::vector<CloseUp> closeUps();
-/// What the locks, the animations and the panels' contents do.
+/// What the clips in the room's views and panels do.
 Classes classes();
 
 /// Shows the pieces on the parts `prefix`1 to `prefix`16, where they were first put.

@@ -1,68 +1,27 @@
-// The sewing parlour's containers, and what each view shows of them.
+// What each view of the sewing parlour shows.
 #include "rooms/level10/level10.h"
 
 namespace doors::rooms::level10 {
 
 namespace {
 
-/// Shut on frame 1, and open on frame 2 with its pick-ups.
-struct Container {
-    std::string openFlag;
-    std::vector<int> pickUps;
-    /// Shown once all have been taken.
-    int emptiedFrame = 3;
-
-    /// A display copy that is drawn without the pick-ups.
-    Action farCopy(const std::string& clip) const { return restore(clip, {{2, openFlag}, {emptiedFrame, emptied()}}); }
-    /// A display copy that shows those that are left.
-    Action copy(const std::string& clip) const { return showing(clip, pictureOf); }
-    Action itself(const std::string& clip) const { return showing(clip, offer); }
-
-    Action behindLock(const std::string& clip, const std::string& link, const std::string& lockView) const {
-        return {linkUntil(link, lockView, openFlag), itself(clip)};
-    }
-
-    Action opensAtPress(const std::string& clip) const {
-        return {itself(clip), onPress(clip, {set(openFlag), frame(clip, 2), eachPickUp(clip, offer)})};
-    }
-
-    using Word = Action (*)(const std::string& part);
-
-    Action showing(const std::string& clip, Word word) const {
-        return {farCopy(clip), when(showsFrame(clip, 2), eachPickUp(clip, word))};
-    }
-
-    Action eachPickUp(const std::string& clip, Word word) const {
-        Action all;
-        for (const int item : pickUps) all = {all, word(numbered(clip + ".object", item))};
-        return all;
-    }
-
-    Condition emptied() const {
-        Condition all;
-        for (const int item : pickUps) all = {all, numbered("v", item)};
-        return all;
-    }
-};
-
-const Container handbag{"bhg", {10, 12, 18}, 1};
-const Container pillow{"hf", {8, 9, 11, 13}, 2};
-const Container flowerJar{"kgl", {2, 3, 17}, 2};
-const Container threadCupboard{"dr1", {4, 27}};
-const Container leftSideboard{"sml", {casket, letterTiles}};
-const Container pictureCase{"fm", {knob, bulb}, 2};
-const Container sideCabinet{"np", {card}};
-const Container commode{"sodabut", {cloth}};
-const Container rightSideboard{"smg", {patternSheet}};
-const Container trunk{"black", {doorKey}, 2};
+// The containers are shut on frame 1, open on frame 2 and emptied on frame 3. The emptied handbag shuts again.
+using States = std::vector<FrameWhen>;
+const States handbag{{2, "bhg"}, {1, {"v10", "v12", "v18"}}};
+const States threadCupboard{{2, "dr1"}, {3, {"v4", "v27"}}};
+const States leftSideboard{{2, "sml", {"object1", "object21"}}, {3, {"v1", "v21"}}};
+const States rightSideboard{{2, "smg", {"object25"}}, {3, "v25"}};
+const States sideCabinet{{2, "np", {"object23"}}, {3, "v23"}};
+const States commode{{2, "sodabut", {"object24"}}, {3, "v24"}};
 
 /// The picture of a piece that lies loose in another view.
 Action loose(const std::string& clip, int piece) {
     return hideWhen(clip, numbered("v", piece));
 }
 
-Action farPicture(const std::string& clip) {
-    return in(clip, when("fm", {frame(2), hideWhen("ok", "v19"), hideWhen("sd", "v20")}, placedPieces("k.l")));
+Action pictureCaseCopy() {
+    const Action open{frame(2), frame("j", 2), hideWhen("ok", "v19"), hideWhen("sd", "v20")};
+    return in("hg", when("fm", open, placedPieces("k.l")));
 }
 
 Action lamp(const std::string& clip) {
@@ -74,12 +33,17 @@ Action letterBoard(const std::string& clip) {
                      restore("l", 2, "use21"), restore("o", 2, "use22"), restore("", 2, letterBoardFull())});
 }
 
-/// The exit comes last, since its frame 7 wins the room.
+/// From here the cupboards show as open only once emptied. The exit comes last, since its frame 7 wins the room.
 Action doorWall() {
-    return {
-        linkUntil("hita28", "s30", "usepl"), loose("jk", 7),           loose("jk1", 6),        farPicture("ha"),
-        threadCupboard.farCopy("hqt"),       handbag.farCopy("hand1"), commode.copy("butty1"), sideCabinet.copy("npz1"),
-        restore("door", 7, "usepl")};
+    return {linkUntil("hita28", "s30", "usepl"),
+            loose("jk", 7),
+            loose("jk1", 6),
+            when("fm", frame("ha", 3), placedPieces("ha.k.l")),
+            restore("hqt", 3, {"v4", "v27"}),
+            restore("butty1", 3, "v24"),
+            restore("npz1", 3, "v23"),
+            restore("ploo", 2, "hf"),
+            restore("door", 7, "usepl")};
 }
 
 }  // namespace
@@ -91,46 +55,49 @@ MainView mainView() {
         .label = "bg1",
         .hotspots = {"s2",  "s9", "s10", "s11", "s12", "s14", "s18", "s20", "s25", "s28",
                      "s31", "s5", "s23", "s21", "s1",  "s7",  "s8",  "s6",  "s16", "s26"},
-        .restore = {loosePieces, pillow.farCopy("ploo"), threadCupboard.farCopy("l1"), lamp("lmp4"), farPicture("hg"),
-                    sideCabinet.copy("lkk"), handbag.farCopy("drg"), restore("ibox", 9, "use23"), commode.copy("bhr"),
-                    rightSideboard.copy("cml"), leftSideboard.copy("vxa"), trunk.farCopy("nbv"), letterBoard("flaa1"),
-                    flowerJar.farCopy("jjarf")},
+        .restore = {loosePieces, restore("ploo", 2, "hf"), restore("l1", threadCupboard), lamp("lmp4"),
+                    pictureCaseCopy(), restore("lkk", sideCabinet), restore("drg", handbag),
+                    restore("ibox", 9, "use23"), restore("bhr", commode), restore("cml", rightSideboard),
+                    restore("vxa", leftSideboard), restore("nbv", 2, "black"), letterBoard("flaa1"),
+                    restore("jjarf", 2, "kgl")},
     };
 }
 
 std::vector<CloseUp> closeUps() {
-    const Action jarCopy = flowerJar.farCopy("jjarf");
-    const Action rightDoorCopy = rightSideboard.copy("cml");
+    const Action jarCopy = restore("jjarf", 2, "kgl");
+    const Action rightDoorCopy = restore("cml", rightSideboard);
     return {
         {"s1", "bg1", {set("dar"), offer("object6")}},  // the sampler
-        {"s2", "bg1", threadCupboard.behindLock("fla", "hita1", "s3")},
+        {"s2", "bg1", {linkUntil("hita1", "s3", "dr1"), restore("fla", threadCupboard)}},
         {"s3", "s2"},
-        {"s5", "bg1", handbag.opensAtPress("hand")},
+        {"s5", "bg1", {restore("hand", handbag), restore("lkk", sideCabinet)}},
         {"s6", "bg1", {offer("object16"), rightDoorCopy}},  // the dummy
         {"s7", "bg1", offer("object5")},                    // the sewing machine
         {"s8", "bg1", offer("object14")},                   // the cat
-        {"s9", "bg1", pillow.opensAtPress("plo")},
+        {"s9", "bg1", restore("plo", 2, "hf")},
         {"s10", "bg1", {offer("object15"), jarCopy}},  // the tea set
         {"s11",
          "bg1",
-         {flowerJar.opensAtPress("jarfl"), loose("ffl", 15), leftSideboard.copy("hdra"), rightDoorCopy, lamp("lmp4")}},
-        {"s12", "bg1", {placedPieces("n.i.q"), pictureCase.behindLock("n", "hita2", "s32")}},
+         {restore("jarfl", 2, "kgl"), loose("ffl", 15), restore("hdra", leftSideboard), rightDoorCopy, lamp("lmp4")}},
+        {"s12", "bg1", {linkUntil("hita2", "s32", "fm"), placedPieces("n.i.q"), restore("n", 2, "fm")}},
         {"s14", "bg1", {targetUntil("hitobj17", "use17"), lamp("lamp"), jarCopy}},
-        {"s16", "bg1", {leftSideboard.behindLock("dra", "hita4", "s17"), loose("clu6", 15), rightDoorCopy, jarCopy}},
+        {"s16",
+         "bg1",
+         {linkUntil("hita4", "s17", "sml"), restore("dra", leftSideboard), loose("clu6", 15), rightDoorCopy, jarCopy}},
         {"s17", "s16"},
         {"s18", "bg1", letterBoard("flaa1")},  // the night print
         {"s20", "bg1", {targetsUntilUsed("hitobj", 18, 22), letterBoard("fla")}},
-        {"s21", "bg1", {sideCabinet.behindLock("npz", "hita24", "s22"), handbag.farCopy("hdr")}},
+        {"s21", "bg1", {linkUntil("hita24", "s22", "np"), restore("npz", sideCabinet), restore("ploo", 2, "hf")}},
         {"s22", "s21"},
-        {"s23", "bg1", {commode.behindLock("butty", "hita25", "s24"), offer("object7")}},
+        {"s23", "bg1", {linkUntil("hita25", "s24", "sodabut"), restore("butty", commode), offer("object7")}},
         {"s24", "s23"},
         {"s25", "bg1", {targetUntil("hitobj23", "use23"), restore("iron", 9, "use23")}},
         {"s26",
          "bg1",
-         {rightSideboard.behindLock("kj", "hita26", "s27"), loose("vjj", 15), loose("clu3", 16),
-          leftSideboard.copy("dr2a"), jarCopy}},
+         {linkUntil("hita26", "s27", "smg"), restore("kj", rightSideboard), loose("vjj", 15), loose("clu3", 16),
+          restore("dr2a", 3, {"v1", "v21"}), jarCopy}},
         {"s27", "s26"},
-        {"s28", "bg1", {trunk.behindLock("blk", "hita27", "s29"), loose("clu5", 14)}},
+        {"s28", "bg1", {linkUntil("hita27", "s29", "black"), restore("blk", 2, "black"), loose("clu5", 14)}},
         {"s29", "s28"},
         {"s30", "s31", {targetUntil("hitobj24", "usepl"), restore("door", 6, "usepl")}},
         {"s31", "bg1", doorWall()},

@@ -77,6 +77,18 @@ Classes classes() {
         {"obj11", stepsTo(6, {set("gap6"), offer("thing12")})},
         {"panel12", target("hitstobj5")},
         {"obj12", pocketTelevision()},
+
+        // Display copies
+        {"cabinetCopy", restore("", 2, "open1", {"thing1"})},
+        {"radioCopy", restore("", 9, "use1", {"thing2"})},
+        {"lampCopy", restore("", 3, "use2")},
+        {"tableCopy", restore("", 2, "open2", {"thing3", "thing4"})},
+        {"bureauCopy", restore("", 2, "open3", {"thing5"})},
+        {"rollTopCopy", restore("", 2, "open4", {"thing6", "thing10"})},
+        {"wallLightCopy", restore("", 5, "use3")},
+        {"settleCopy", restore("", 2, "open5", {"thing8"})},
+        {"looseTileCopy", restore("", 4, "use7", {"thing11"})},
+        {"sillCopy", {pictureOf("thing9"), pictureOf("thing13")}},
     };
 }
 

@@ -28,43 +28,9 @@ std::vector<FlagRow> flags() {
     };
 }
 
-Action settleCopy(const std::string& name) {
-    return restore(name, 2, "open5", {"thing8"});
-}
-
-Action tableCopy(const std::string& name) {
-    return restore(name, 2, "open2", {"thing3", "thing4"});
-}
-
-/// The main view restores all of these; in a close-up each is the class of a neighbour that follows the flags.
-Classes displayCopies() {
-    return {
-        {"cabinetNearby", restore("sw", 2, "open1", {"thing1"})},
-        {"radioNearby", restore("radii", 9, "use1", {"thing2"})},
-        {"lampNearby", restore("lam", 3, "use2")},
-        {"tableNearby", tableCopy("tab")},
-        {"desksNearby", {restore("dd2", 2, "open3", {"thing5"}), restore("dd1", 2, "open4", {"thing6", "thing10"})}},
-        {"wallLightNearby", restore("lam1", 5, "use3")},
-        {"settleNearby", settleCopy("ch")},
-        {"sillNearby", {pictureOf("thing9"), pictureOf("thing13")}},
-        {"looseTileNearby", restore("marb", 4, "use7", {"thing11"})},
-    };
-}
-
-Classes withNeighbours(Classes classes) {
-    classes.merge(displayCopies());
-    return classes;
-}
-
+// The display copies follow the flags by themselves, so a restore names only the clips that work in its view.
 MainView mainView() {
-    return {
-        .label = "bg1",
-        .hotspots = {"zoom20", "zoom3", "zoom5", "zoom11", "zoom21", "zoom8", "zoom1", "zoom15", "zoom25", "zoom22"},
-        .restore =
-            [copies = displayCopies()](const Scene& scene) {
-                for (const auto& copy : copies) copy.second(scene);
-            },
-    };
+    return {"bg1", {"zoom20", "zoom3", "zoom5", "zoom11", "zoom21", "zoom8", "zoom1", "zoom15", "zoom25", "zoom22"}};
 }
 
 std::vector<CloseUp> closeUps() {
@@ -78,8 +44,8 @@ std::vector<CloseUp> closeUps() {
         {"zoom9", "zoom8"},  // the table's lock
         {"zoom11",
          "bg1",
-         {clickLinkUntil("ccc2", "zoom18", "open4"), restore("desk1", 2, "open4"), linkUntil("ccc3", "zoom13", "open3"),
-          restore("desk2", 2, "open3")}},
+         {clickLinkUntil("ccc2", "zoom18", "open4"), restore("desk1", 2, "open4"),
+          clickLinkUntil("ccc3", "zoom13", "open3"), restore("desk2", 2, "open3")}},
         {"zoom13", "zoom11"},  // the bureau's charms
         {"zoom15", "bg1", {targetUntil("hitstobj3", "use3"), restore("bulb", 5, "use3")}},
         {"zoom16", "bg1", restore("df", 4, "use3")},
@@ -87,9 +53,7 @@ std::vector<CloseUp> closeUps() {
         {"zoom20", "bg1", restore("chairs", 2, "open5")},
         {"zoom21", "bg1", {offer("thing9"), offer("thing13")}},
         {"zoom22", "bg1", {targetUntil("hitstobj7", "use7"), restore("tiles", 4, "use7")}},
-        {"zoom25",
-         "bg1",
-         {clickLink("ccc4", "zoom27"), settleCopy("vv"), tableCopy("ter"), restore("door", 2, "open6")}},
+        {"zoom25", "bg1", {clickLink("ccc4", "zoom27"), restore("door", 2, "open6")}},
         {"zoom27", "zoom25"},  // the door's lock
     };
 }
@@ -146,7 +110,7 @@ const RoomPlan& plan() {
         .startDelay = 10ms,
         .inventory = inventory(),
         .examining = examining(),
-        .classes = withNeighbours(classes()),
+        .classes = classes(),
         .ending = {.winGuard = {Guard::animationBlocker, Guard::backButton, Guard::panelBlocker},
                    .firstDelay = 0ms,
                    .secondDelay = 200ms},

@@ -11,25 +11,27 @@ Action standsOpen(const std::string& flag, const std::string& pickUp) {
     return atFrame(2, {set(flag), offer(pickUp)});
 }
 
-/// Rests for a step, then plays to that frame. Back stays hidden throughout.
+/// Plays from one frame to another, and leaves the player free meanwhile.
+Action playFreely(int firstFrame, int lastFrame) {
+    return {frame(firstFrame), play({.to = lastFrame, .guard = Guard::none})};
+}
+
+/// Rests for a step, then plays from frame 2 to that one. Back stays hidden throughout.
 Action playAfterAStep(int lastFrame) {
-    return steps({.then = play({.to = lastFrame})});
+    return steps({.to = 2, .then = play({.to = lastFrame})});
 }
 
 Action computerCase() {
-    const auto playOn = [](int from, int to) -> Action {
-        return {frame(from + 1), play({.to = to, .guard = Guard::none})};
-    };
     return {
-        atFrame(1, onPress("cpuhit1", playOn(1, trayOut))),
+        atFrame(1, onPress("cpuhit1", playFreely(2, trayOut))),
         atFrame(trayOut, {set("p13"), target("hits11")}),
-        atFrame(discIn, {set("p14"), onPress("part2_mc", playOn(discIn, pigOut))}),
+        atFrame(discIn, {set("p14"), onPress("part2_mc", playFreely(discIn + 1, pigOut))}),
         atFrame(pigOut, set("p15")),
     };
 }
 
 Action screenSwitch() {
-    const Action cllfn{in("/monitor_mc", {frame(2), play({.to = monitorEnd, .guard = Guard::none})}), interAdFun()};
+    const Action cllfn{in("/monitor_mc", playFreely(2, monitorEnd)), interAdFun()};
     return {
         atFrame(1, onPress("hitg1", when("p18", frame(2)))),
         atFrame(2, steps({.to = 3, .guard = Guard::none})),
@@ -75,7 +77,7 @@ Classes classes() {
 
         // The window wall
         {"glassCase", standsOpen("p1", "thing4")},
-        {"glassPieces", atFrame(2, in("glass1_mc", play({.to = 6, .guard = Guard::none})))},
+        {"glassPieces", atFrame(2, in("glass1_mc", playFreely(2, 6)))},
         {"padlockedBox", {atFrame(1, target("hits7")), standsOpen("p10", "thing6")}},
         {"mirror", {atFrame(1, target("hits8")), atFrame(2, in("mirror2_mc", playAfterAStep(mirrorEnd)))}},
         {"mirrorWinding", atFrame(mirrorEnd, set("p9"))},

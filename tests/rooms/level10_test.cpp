@@ -40,6 +40,21 @@ TEST_F(Parlour, ThePictureBoardSwapsOnlyWhenFullAndForgetsItsExchanges) {
     EXPECT_EQ(player.clip("hg.k.l2").frame(), 3);
 }
 
+TEST_F(Parlour, TheSideboardShowsWhatIsLeftInItUntilItIsEmptied) {
+    const auto frameIn = [&](const char* shown, const char* clip) {
+        player.goTo(shown);
+        return player.clip(clip).frame();
+    };
+    player.playUntil("v1");
+    EXPECT_EQ(frameIn("s26", "dr2a"), 1);
+    EXPECT_EQ(frameIn("bg1", "vxa"), 2);
+    EXPECT_FALSE(player.clip("vxa.object1").visible());
+    EXPECT_TRUE(player.clip("vxa.object21").visible());
+    player.playUntil("v21");
+    EXPECT_EQ(frameIn("s26", "dr2a"), 3);
+    EXPECT_EQ(frameIn("s16", "dra"), 3);
+}
+
 TEST_F(Parlour, BeadsChangePlacesOnlyWithTheirNeighbours) {
     player.goTo("s17");
     player.tapEach("s", {1, 3});

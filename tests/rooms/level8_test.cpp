@@ -27,6 +27,19 @@ TEST_F(SeaHouse, NoLockOpensBeforeItsClueHasBeenSeen) {
     EXPECT_EQ(game.interstitials(), 0);
 }
 
+TEST_F(SeaHouse, ZoomLinksWaitForTheFingerToLift) {
+    const std::pair<const char*, const char*> links[]{
+        {"zoom1", "ccc"}, {"zoom8", "ccc1"}, {"zoom11", "ccc2"}, {"zoom11", "ccc3"}, {"zoom25", "ccc4"}};
+    for (const auto& [from, link] : links) {
+        player.goTo(from);
+        const Point point = game.stage().pointReaching(player.clip(link)).value();
+        game.stage().pointerDown(point);
+        EXPECT_EQ(view(), from) << link;
+        game.stage().pointerUp(point);
+        EXPECT_NE(view(), from) << link;
+    }
+}
+
 TEST_F(SeaHouse, ALampLeftBeforeItLightsShowsItsSignsAtTheNextVisit) {
     player.playUntil("th2");
     player.goTo("zoom5");
