@@ -72,7 +72,7 @@ Classes classes() {
         {"balloonDrawerCopy", restore("", {{2, "ballon", {"object1"}}, {3, "pk"}})},
         {"trunkCopy", restore("", {{2, "sym", {"object2"}}, {3, "lpj"}})},
         {"fileDrawerCopy", restore("", 2, "box", {"object3"})},
-        {"matCopy", restore("", 5, "use1", {"object9"})},
+        {"matCopy", when("use1", {frame(5), hideWhen("per", "v9")})},
         {"casementCopy", restore("", 7, "use2", {"object5"})},
         {"piggyBankCopy", restore("", 7, "use3", {"object6"})},
         {"coinSlotCopy", restore("", 2, "use4")},

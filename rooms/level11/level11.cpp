@@ -42,14 +42,13 @@ MainView mainView() {
     };
 }
 
-Action picture() {
+Action restorePicture() {
     return {linkUntil("hita4", "s26", "fm"), deal("ffrm.n.s", {3, 2, 5, 11, 1, 10, 9, 8, 7, 6, 12, 4}),
             when("fm", {frame("ffrm", 2), frame("ffrm.j", 2)})};
 }
 
-Action door() {
-    return {targetUntil("hitobj5", "use5"), targetUntil("hitobj6", "use6"), restore("door", 6, "use6"),
-            restore("door.crd1", 7, "use5")};
+Action restoreDoor() {
+    return {targetsUntilUsed("hitobj", 5, 6), restore("door", 6, "use6"), restore("door.crd1", 7, "use5")};
 }
 
 std::vector<CloseUp> closeUps() {
@@ -70,8 +69,8 @@ std::vector<CloseUp> closeUps() {
         {"s17", "bg1", {targetUntil("hitobj2", "use2"), restore("win", 7, "use2")}},
         {"s20", "bg1", {targetUntil("hitobj3", "use3"), restore("pig", 7, "use3")}},
         {"s21", "bg1", {targetUntil("hitobj4", "use4"), restore("hole", 2, "use4"), restore("card", 2, "use4")}},
-        {"s22", "bg1", picture()},
-        {"s24", "bg1", door()},
+        {"s22", "bg1", restorePicture()},
+        {"s24", "bg1", restoreDoor()},
         {"s26", "s22"},  // the picture's tiles
     };
 }
@@ -92,8 +91,19 @@ Examining examining() {
         .openPlace = {500, 330},
         .awayPlace = Point{-1037, 330},
         .panels = {{skyNote, "panel1_mc", "close1", {{2, "rou"}}},
-                   {puzzleBox, "panel2_mc", "close2", boxStates, "v4", "fr2", {}, restore("panel2_mc.bbx", boxStates)},
-                   {toolBag, "panel3_mc", "close3", {}, "v10", "fr3", {}, inIcon(toolBag, restore("baag1", 2, "bz"))},
+                   {.item = puzzleBox,
+                    .clip = "panel2_mc",
+                    .closeButton = "close2",
+                    .iconStates = boxStates,
+                    .usedUpWhen = "v4",
+                    .onceFlag = "fr2",
+                    .onClose = restore("panel2_mc.bbx", boxStates)},
+                   {.item = toolBag,
+                    .clip = "panel3_mc",
+                    .closeButton = "close3",
+                    .usedUpWhen = "v10",
+                    .onceFlag = "fr3",
+                    .onClose = inIcon(toolBag, restore("baag1", 2, "bz"))},
                    {chairNote, "panel4_mc", "close4", {{2, "vb"}}},
                    {barChart, "panel5_mc", "close5", {{2, "don"}}}},
     };

@@ -24,6 +24,12 @@ Action clockwork() {
     };
 }
 
+/// The box's icon turns over like the box itself, and then takes the gear too.
+Action clockworkIcon() {
+    return {atFrame(1, onPress("nj", frame(3))),
+            atFrame(3, {set("hjl"), target("hitobj7"), restore("gear", 2, "use7")})};
+}
+
 /// A bare axle takes no presses: it would start the dials without the gear.
 Action gearButton() {
     return {
@@ -31,11 +37,6 @@ Action gearButton() {
         atFrame(2, {touchable(true), onPress("ob", frame(3))}),
         atFrame(3, after(300ms, frame(2))),
     };
-}
-
-/// A paper that a press unfolds.
-Action hintCover(const std::string& flag) {
-    return reveal("", {set(flag), frame(2)});
 }
 
 /// Furniture at the edge of another's close-up: it follows the flags, and is out of reach.
@@ -66,7 +67,7 @@ Classes classes() {
     return {
         {"drawer", atFrame(2, offer("object1"))},
         {"starBoard", {atFrame(1, lightTracedStars()), atFrame(2, offer("object3"))}},
-        {"compartment", atFrame(2, {offer("object9"), offer("object10")})},
+        {"compartment", atFrame(2, forEach("object", 9, 10, offer))},
         {"wallSwitch", atFrame(2, onPress("bton", {set("swwon"), frame("bton", 2), goTo("s3")}))},
         {"chest", chest()},
         {"letterFrame", atFrame(2, offer("object8"))},
@@ -81,10 +82,11 @@ Classes classes() {
         {"doorKeypad", doorKeypad()},
 
         // Panel contents
-        {"tokenNote", hintCover("mbv")},
-        {"dialNote", hintCover("ree")},
-        {"envelope", hintCover("nij")},
+        {"tokenNote", opensOn(1, "", "mbv")},
+        {"dialNote", opensOn(1, "", "ree")},
+        {"envelope", opensOn(1, "", "nij")},
         {"clockworkBox", clockwork()},
+        {"clockworkIcon", clockworkIcon()},
         {"gearButton", gearButton()},
 
         // Display copies

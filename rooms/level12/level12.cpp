@@ -21,6 +21,8 @@ std::vector<FlagRow> flags() {
         {"ree", "the dial note has been read"},
         {"hjl", "the clockwork box's icon has shown its dials"},
         {"use7", "the gear is on its axle"},
+        {"lw", "the first timing dial has been picked"},
+        {"lw1..2", "the second, the third has"},
         {"ghf", "the timing dials are solved"},
         {"ccb", "the clockwork box is open"},
         {"nij", "the envelope has been opened"},
@@ -63,12 +65,9 @@ std::vector<CloseUp> closeUps() {
     };
 }
 
-UsePair letter(int slot) {
-    const Action lastOne = when(equals("ggcout", 0), {useUp(), goTo("s9"), interAdFun()});
-    return {letters, slot, {spendPiece(), markUsed(), restoreLetterSlots(), hidePressed(), lastOne}, "ggvar"};
-}
-
 Inventory inventory() {
+    const Action placeLetter{spendPiece(), markUsed(), restoreLetterSlots(), hidePressed(),
+                             when(equals("ggcout", 0), {useUp(), goTo("s9"), interAdFun()})};
     // The gear can also be put on the box's icon, while the box itself still shows its lid.
     const Action fitGear =
         when(showsFrame("panel2_mc.box", 3), in("panel2_mc.box", {frame("gu.gear1", 2), hide("hitobj7")}));
@@ -79,19 +78,11 @@ Inventory inventory() {
                        .countText = "butt_txt"},
         .uses = {starts(pushButton, 1, "swit"),
                  starts(coin, 2, "bx"),
-                 letter(3),
-                 letter(4),
-                 letter(5),
-                 letter(6),
-                 {gear, 7, {set("use7"), fitGear, useUp()}},
+                 {letters, between(3, 6), placeLetter, "ggvar"},
+                 {gear, 7, {markUsed(), fitGear, useUp()}},
                  starts(doorKey, 8, "kky.key", 2, when("hu", interAdFun()))},
         .clues = {{1, tokenNote, "frr1"}, {2, envelope, "frr3"}, {3, dialNote, "frr2"}},
     };
-}
-
-/// The box's icon turns over like the box itself, and then takes the gear too.
-Action clockworkIcon() {
-    return {onPress("nj", frame(3)), atFrame(3, {set("hjl"), target("hitobj7"), restore("gear", 2, "use7")})};
 }
 
 Panel clockworkPanel() {
@@ -129,7 +120,6 @@ const RoomPlan& plan() {
         .mainViews = {mainView()},
         .closeUps = closeUps(),
         .startDelay = 0ms,
-        .onStart = inIcon(clockworkBox, clockworkIcon()),
         .inventory = inventory(),
         .examining = examining(),
         .animationGuard = Guard::panelBlocker,

@@ -1,9 +1,9 @@
 // The clockwork box's lock: the gear sets four hands running, and stops those that were picked as they pass their mark.
 #include <algorithm>
 #include <array>
-#include <set>
 
 #include "rooms/framework/puzzle.h"
+#include "rooms/framework/room.h"
 #include "rooms/level12/level12.h"
 
 namespace doors::rooms::level12 {
@@ -15,10 +15,12 @@ struct Mark {
     int dial = 0;
     int first = 0;
     int last = 0;
+    /// The flag that remembers that the dial has been picked. Without one, it must be the dial picked last.
+    const char* picked = nullptr;
 };
 
-constexpr std::array<Mark, 4> marks{{{1, 102, 106}, {2, 72, 79}, {3, 163, 168}, {4, 1, 7}}};
-/// It stays stopped only while it is the dial picked last, and stopping it tries the lock.
+constexpr std::array<Mark, 4> marks{{{1, 102, 106, "lw"}, {2, 72, 79, "lw1"}, {3, 163, 168, "lw2"}, {4, 1, 7}}};
+/// Stopping it tries the lock.
 constexpr int finalDial = 4;
 constexpr int restartFrame = 2;
 constexpr int frameThatRunsOn = 150;
@@ -34,20 +36,25 @@ private:
     }
 
     void pick(int dial) {
-        picked_.erase(finalDial);
-        picked_.insert(dial);
-        for (const Mark& mark : marks) part("s", mark.dial).setGlow({});
-        part("s", dial).setGlow(thinGlow);
+        pickedLast_ = dial;
+        for (const Mark& mark : marks) {
+            part("s", mark.dial).setGlow(mark.dial == dial ? std::optional(thinGlow) : std::nullopt);
+            if (mark.dial == dial && mark.picked) room().flags().set(mark.picked);
+        }
+    }
+
+    bool mayStop(const Mark& mark) const {
+        return mark.picked ? room().flags()[mark.picked] : mark.dial == pickedLast_;
     }
 
     void pressGear() {
         for (const Mark& mark : marks) {
             Clip& dial = part("s", mark.dial);
             const int now = dial.frame();
-            if (picked_.contains(mark.dial) && now >= mark.first && now <= mark.last) {
+            if (mayStop(mark) && now >= mark.first && now <= mark.last) {
                 dial.stop();
             } else {
-                dial.gotoAndPlay(picked_.empty() && now != frameThatRunsOn ? restartFrame : now);
+                dial.gotoAndPlay(pickedLast_ == 0 && now != frameThatRunsOn ? restartFrame : now);
             }
         }
         if (!part("s", finalDial).playing()) test();
@@ -60,7 +67,7 @@ private:
         });
     }
 
-    std::set<int> picked_;
+    int pickedLast_ = 0;
 };
 
 }  // namespace

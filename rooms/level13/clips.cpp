@@ -6,8 +6,8 @@ namespace doors::rooms::level13 {
 namespace {
 
 /// A drawer that is shown open after its pick-up has been taken is shown empty from then on.
-Action drawer(int openFrame, const std::string& pickUp, const std::string& taken, const std::string& emptied) {
-    return atFrame(openFrame, {offer(pickUp), when(taken, set(emptied))});
+Action openDrawer(const std::string& pickUp, const std::string& taken, const std::string& emptied) {
+    return {offer(pickUp), when(taken, set(emptied))};
 }
 
 Action lamp() {
@@ -28,11 +28,11 @@ Action markRings() {
 }
 
 Action puzzleBox(const std::string& lid, const std::string& flag, const Action& mark, const Action& contents) {
-    return {atFrame(1, reveal(lid, {set(flag), frame(3), mark})), atFrame(2, contents)};
+    return {atFrame(1, reveal(lid, {set(flag), frame(3)})), atFrame(3, mark), atFrame(2, contents)};
 }
 
 Action note(const std::string& cover, const std::string& flag, const Action& mark) {
-    return atFrame(1, reveal(cover, {set(flag), frame(2), mark}));
+    return {opensOn(1, cover, flag), atFrame(2, mark)};
 }
 
 Action cloverPuzzle() {
@@ -86,10 +86,10 @@ Action restorePlate(const std::string& path) {
 
 Classes classes() {
     return {
-        {"cupDrawer", drawer(2, "object1", "v1", "uuo")},
-        {"handleDrawer", {atFrame(2, steps({.to = 3})), drawer(3, "object5", "v5", "uuo1")}},
-        {"diamondDrawer", drawer(2, "object8", "v8", "uuo3")},
-        {"blackDrawer", drawer(2, "object12", "v12", "uuo4")},
+        {"cupDrawer", atFrame(2, openDrawer("object1", "v1", "uuo"))},
+        {"handleDrawer", stepsTo(3, openDrawer("object5", "v5", "uuo1"))},
+        {"diamondDrawer", atFrame(2, openDrawer("object8", "v8", "uuo3"))},
+        {"blackDrawer", atFrame(2, openDrawer("object12", "v12", "uuo4"))},
         {"lamp", lamp()},
         {"wall", atFrame(2, {offer("object2"), offer("helldo15")})},
         {"plate", plate(set("darr"))},
@@ -117,10 +117,10 @@ Classes classes() {
         {"platePicture", plate()},
 
         // A close-up's neighbours put themselves in the state that the flags call for.
-        {"cupDrawerNearby", restore("", 2, "cp", {"object1"})},
-        {"handleDrawerNearby", restore("", 2, "use8", {"object5"})},
-        {"diamondDrawerNearby", restore("", 2, "use3", {"object8"})},
-        {"blackDrawerNearby", restore("", 2, "bk", {"object12"})},
+        {"cupDrawerNearby", restore("", {{2, "cp", {"object1"}}, {4, "uuo"}})},
+        {"handleDrawerNearby", restore("", {{2, "use8", {"object5"}}, {4, "uuo1"}})},
+        {"diamondDrawerNearby", restore("", {{2, "use3", {"object8"}}, {3, "uuo3"}})},
+        {"blackDrawerNearby", restore("", {{2, "bk", {"object12"}}, {3, "uuo4"}})},
         {"lampNearby", restore("", 5, "use1")},
         {"coinBoxNearby", restore("", 7, "use9", {"object13"})},
         {"plateNearby", restorePlate("")},

@@ -80,6 +80,19 @@ TEST_F(Tower, TheBrownBoxIsNotPicturedOnceTaken) {
     EXPECT_FALSE(player.clip("broo.hdr7.object5").shown());
 }
 
+TEST_F(Tower, AnEmptiedDrawerIsShownSoBesideItsNeighbour) {
+    player.playUntil("v8");
+    const struct {
+        const char* view;
+        const char* drawer;
+        int emptiedFrame;
+    } rows[]{{"s12", "hdr.cpdr", 4}, {"s3", "dra.hdr1", 4}, {"s15", "fdr.cpdr", 4}, {"s21", "kb.fdr1", 3}};
+    for (const auto& row : rows) {
+        player.goTo(row.view);
+        EXPECT_EQ(player.clip(row.drawer).frame(), row.emptiedFrame) << row.drawer;
+    }
+}
+
 TEST_F(Tower, ThePlateWantsAllFourLettersAndKeepsItsCodeForTheNextVisit) {
     player.playUntil("v10");
     player.goTo("s19");

@@ -138,11 +138,7 @@ Walkthrough level13() {
                 use("s22", coin, "hitobj9", "use9"),
                 take("s23", "cnn.object13"),
                 use(casket, pentagonStone, "panel3_mc.hitobj10", "use10"),
-                {"take the key", casket, "v14",
-                 [](Player& player) {
-                     player.wait(1500ms);
-                     player.tap("panel3_mc.fp.object14");
-                 }},
+                take(casket, "panel3_mc.fp.object14"),
                 use("s24", doorKey, "hitobj11", won()),
             },
         .endDelay = 600ms,
