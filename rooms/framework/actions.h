@@ -166,6 +166,8 @@ Action release(Guard guard);
 Action opensOn(int shown, const std::string& part, const std::string& flag);
 /// A press on the lid sets the flag and shows frame 2, which offers the pick-up if there is one.
 Action container(const std::string& lid, const std::string& flag, const std::string& pickUp = "");
+/// In an open container: offers the pick-up, and sets `emptied` when it is found with the pick-up already `taken`.
+Action emptiable(const std::string& pickUp, const std::string& taken, const std::string& emptied);
 /// A clue in a panel that unfolds at a click on its cover: it and its icon show frame 2, and the gate flag is set.
 Action foldedClue(int item, const std::string& cover, const std::string& gate);
 /// Once it is sent to frame 2, it steps on to its last frame, whose script is `atEnd`.

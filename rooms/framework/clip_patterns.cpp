@@ -11,6 +11,10 @@ Action container(const std::string& lid, const std::string& flag, const std::str
     return {opensOn(1, lid, flag), pickUp.empty() ? Action{} : atFrame(2, offer(pickUp))};
 }
 
+Action emptiable(const std::string& pickUp, const std::string& taken, const std::string& emptied) {
+    return {offer(pickUp), when(taken, set(emptied))};
+}
+
 Action foldedClue(int item, const std::string& cover, const std::string& gate) {
     return {atFrame(1, onClick(cover, frame(2))), atFrame(2, {inIcon(item, frame(2)), set(gate)})};
 }

@@ -23,6 +23,10 @@ Solving usualBoard(const Condition& gate, const Action& onSolved) {
 Solving liveBoard(const Condition& gate, const Action& onSolved) {
     Solving solving = usualLock(gate, onSolved);
     solving.armAfter.reset();
+    return keptLive(solving);
+}
+
+Solving keptLive(Solving solving) {
     solving.staysLive = true;
     return solving;
 }

@@ -33,6 +33,8 @@ Solving usualLock(const Condition& gate, const Action& onSolved);
 Solving usualBoard(const Condition& gate, const Action& onSolved);
 /// That of rings and wheels: the same, but armed at once, and it goes on answering after the solve.
 Solving liveBoard(const Condition& gate, const Action& onSolved);
+/// Any timing, for a widget that goes on answering after the solve.
+Solving keptLive(Solving solving);
 
 /// A widget is made anew with its clip, or with that clip's frame, and its delays die with it.
 class Puzzle {

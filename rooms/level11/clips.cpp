@@ -6,19 +6,9 @@ namespace doors::rooms::level11 {
 
 namespace {
 
-/// A container that notes when it is found open and empty.
-Action emptiable(const std::string& pickUp, const std::string& takenFlag, const std::string& emptiedFlag) {
-    return atFrame(2, {offer(pickUp), when(takenFlag, set(emptiedFlag))});
-}
-
 /// The door opens once it has had both the card and the key.
 Action openIfUnlocked() {
     return when({"use5", "use6"}, frame("/door", 7));
-}
-
-Solving keptLive(Solving solving) {
-    solving.staysLive = true;
-    return solving;
 }
 
 Action trunkLock() {
@@ -40,8 +30,8 @@ Action pictureTiles() {
 
 Classes classes() {
     return {
-        {"balloonDrawer", emptiable("object1", "v1", "pk")},
-        {"trunk", emptiable("object2", "v2", "lpj")},
+        {"balloonDrawer", atFrame(2, emptiable("object1", "v1", "pk"))},
+        {"trunk", atFrame(2, emptiable("object2", "v2", "lpj"))},
         {"fileDrawer", atFrame(2, offer("object3"))},
         {"cardTray", atFrame(2, offer("object7"))},
         {"picture", atFrame(2, {offer("object8"), offer("object11")})},

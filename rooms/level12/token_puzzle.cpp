@@ -69,8 +69,7 @@ private:
 }  // namespace
 
 Action tokenPuzzle() {
-    Solving solving = usualLock("mbv", {set("njk1"), freefun(1), goTo("s6")});
-    solving.staysLive = true;
+    const Solving solving = keptLive(usualLock("mbv", {set("njk1"), freefun(1), goTo("s6")}));
     return {startLayout(), widget<TokenPuzzle>(solving)};
 }
 

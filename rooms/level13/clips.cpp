@@ -5,11 +5,6 @@ namespace doors::rooms::level13 {
 
 namespace {
 
-/// A drawer that is shown open after its pick-up has been taken is shown empty from then on.
-Action openDrawer(const std::string& pickUp, const std::string& taken, const std::string& emptied) {
-    return {offer(pickUp), when(taken, set(emptied))};
-}
-
 Action lamp() {
     return {atFrame(2, steps({.to = 5, .guard = Guard::panelBlocker})), atFrame(5, link("hita1", "s6"))};
 }
@@ -86,10 +81,10 @@ Action restorePlate(const std::string& path) {
 
 Classes classes() {
     return {
-        {"cupDrawer", atFrame(2, openDrawer("object1", "v1", "uuo"))},
-        {"handleDrawer", stepsTo(3, openDrawer("object5", "v5", "uuo1"))},
-        {"diamondDrawer", atFrame(2, openDrawer("object8", "v8", "uuo3"))},
-        {"blackDrawer", atFrame(2, openDrawer("object12", "v12", "uuo4"))},
+        {"cupDrawer", atFrame(2, emptiable("object1", "v1", "uuo"))},
+        {"handleDrawer", stepsTo(3, emptiable("object5", "v5", "uuo1"))},
+        {"diamondDrawer", atFrame(2, emptiable("object8", "v8", "uuo3"))},
+        {"blackDrawer", atFrame(2, emptiable("object12", "v12", "uuo4"))},
         {"lamp", lamp()},
         {"wall", atFrame(2, {offer("object2"), offer("helldo15")})},
         {"plate", plate(set("darr"))},

@@ -59,9 +59,6 @@ private:
             str_ = 0;
             finishGroup("z", skyTiles, interAdFun());
         }
-        for (int tile = 1; tile <= skyTiles; ++tile) {
-            part("z", tile).setGlow(tile == str_ ? std::optional(softGlow) : std::nullopt);
-        }
     }
 
     void finishGroup(const std::string& tiles, int count, const Action& afterSolve) {

@@ -63,7 +63,7 @@ TEST_F(Playtest, ItsPointsLeadToALanguageThatIsKeptAndOutOfTheGame) {
 
 TEST_F(Playtest, AnswersABadCommandWithAnErrorAndGoesOn) {
     const Lines answers = run("jump\n\ntap 1\ntap 1 2 3\ntap nan 2\nwait -5\nshot no/such.png\nshot a picture.png\n");
-    ASSERT_EQ(answers.size(), 8u);
+    ASSERT_EQ(answers.size(), 8U);
     for (std::size_t i = 0; i + 1 < answers.size(); ++i) EXPECT_TRUE(answers[i].starts_with("error: ")) << i;
     EXPECT_EQ(answers.back(), "ok");
     EXPECT_TRUE(std::filesystem::exists(folder / "a picture.png"));

@@ -55,7 +55,7 @@ void Shell::restart(MemoryStore::Record record) {
         rooms.push_back(&plans.try_emplace(level, tinyRoom(level, winTime)).first->second);
     }
     game.reset();
-    store.emplace(record);
+    store.emplace(std::move(record));
     game.emplace(HeadlessGame::Options{.store = &*store, .rooms = rooms, .pictures = &pictures});
     game->finishLoading();
 }

@@ -10,7 +10,7 @@ namespace {
 /// Collects what has happened, as words.
 class Log {
 public:
-    Handler note(std::string word) {
+    Handler note(const std::string& word) {
         return [this, word] { words_ += (words_.empty() ? "" : " ") + word; };
     }
     std::string take() { return std::exchange(words_, {}); }
@@ -32,7 +32,7 @@ const std::string pair = R"(
     </g>)";
 
 ClassTable noting(Log& log) {
-    return [&log](std::string_view name) { return [noted = log.note(std::string(name))](Clip&) { noted(); }; };
+    return [&log](std::string_view name) { return [&log, word = std::string(name)](Clip&) { log.note(word)(); }; };
 }
 
 TEST(Frames, ChildrenStayOrAreMadeAnewAndStartBeforeTheFramesScript) {

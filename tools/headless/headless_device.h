@@ -14,7 +14,7 @@ class MemoryStore : public Store {
 public:
     using Record = std::map<std::string, Value, std::less<>>;
 
-    explicit MemoryStore(const Record& record = {}) : record_(record), flushed_(record) {}
+    explicit MemoryStore(Record record = {}) : record_(record), flushed_(std::move(record)) {}
 
     std::optional<Value> get(std::string_view key) const override;
     void set(std::string_view key, Value value) override { record_[std::string(key)] = std::move(value); }

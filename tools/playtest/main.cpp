@@ -124,7 +124,7 @@ private:
         if (command == "blur") return [&stage] { stage.setFocus(false); };
         if (command == "focus") return [&stage] { stage.setFocus(true); };
         if (command == "wait") {
-            const double time = parse<double>(words.next());
+            const auto time = parse<double>(words.next());
             if (time < 0 || time > longestWait) throw std::invalid_argument("the time is out of range");
             return [this, time] { game_.wait(Millis(std::llround(time))); };
         }

@@ -37,6 +37,7 @@ ScratchFolder::~ScratchFolder() {
 
 Process::Process(std::vector<std::string> command, const std::filesystem::path& errors) {
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& word : command) arguments.push_back(word.data());
     arguments.push_back(nullptr);
 
