@@ -42,6 +42,7 @@ constexpr KeyOf labelKeys[] = {
     {"NCXHF_2844", "IDS_TR_OVER_ALL_TIME="},
     {"dfdsf_2845", "IDS_TR_NEXT="},
     {"gyfikoj__plo_copy_2888", "IDS_TR_REPLAY="},
+    {"RateHeading", "IDS_TR_RATE_THIS_GAME="},
 };
 constexpr std::string_view soundToggleClass = "CGF_2800";
 constexpr std::string_view completedCaptionClass = "rtretert_2801";

@@ -73,13 +73,13 @@ std::optional<std::string_view> LanguageTable::find(std::string_view key) const 
 
 Languages::Languages(const Device& device) {
     for (const Language& each : languageList) {
-        tables_.emplace_back(device.file("lang/" + std::string(each.table) + ".txt"));
+        byteAarray_.emplace_back(device.file("lang/" + std::string(each.table) + ".txt"));
     }
 }
 
 std::string_view Languages::getLanguage(int number, std::string_view key) const {
     for (const int tried : {number, english}) {
-        if (const auto value = tables_.at(static_cast<std::size_t>(tried - 1)).find(key)) return *value;
+        if (const auto value = byteAarray_.at(static_cast<std::size_t>(tried - 1)).find(key)) return *value;
     }
     return {};
 }

@@ -41,7 +41,7 @@ public:
     std::string_view getLanguage(int number, std::string_view key) const;
 
 private:
-    std::vector<LanguageTable> tables_;
+    std::vector<LanguageTable> byteAarray_;  ///< the tables, in the order of the languages
 };
 
 }  // namespace doors::shell

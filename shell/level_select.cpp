@@ -49,8 +49,8 @@ double LevelSelect::aa() const {
 
 // Makes both arrows answer.
 void LevelSelect::bigf(Clip& root) {
-    root.child(towardsFirstPage).on(Input::press, [this, &root] { turnPage(root, -1); });
-    root.child(towardsLastPage).on(Input::press, [this, &root] { turnPage(root, +1); });
+    root.child(towardsFirstPage).on(Input::press, [this, &root] { nextfunction(root); });
+    root.child(towardsLastPage).on(Input::press, [this, &root] { prevlevelfun(root); });
 }
 
 void LevelSelect::turnPage(Clip& root, int by) {

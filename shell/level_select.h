@@ -26,6 +26,8 @@ private:
     /// The strip's x on this page.
     double aa() const;
     void bigf(Clip& root);
+    void nextfunction(Clip& root) { turnPage(root, -1); }
+    void prevlevelfun(Clip& root) { turnPage(root, +1); }
     void turnPage(Clip& root, int by);
     void showPage(const Clip& root) const;
     void hangPicture(const Clip& tile) const;

@@ -2,7 +2,6 @@
 
 #include "shell/exit_dialog.h"
 #include "shell/preloader.h"
-#include "shell/screens.h"
 #include "shell/settings.h"
 #include "shell/store_links.h"
 
@@ -21,11 +20,15 @@ Mainclass::Mainclass(Stage& stage, Device& device, std::vector<const rooms::Room
       levelSelect_(progress_, std::move(rooms), [this](int level) { levelSelected(level); }),
       options_(device, *this, timers_, music_) {
     device_.advertising().showBanner(settings::bannerID, bannerBox);
-    device_.keepAwake();
-    device_.enterFullScreen();
+    initFun2();
     stage_.onBackKey([this] { handleKeys(); });
     stage_.onFocus([this](bool focused) { focused ? onActivate() : onDeactivate(); });
     stage_.setRoot(stage_.pictures().get("shell", "Mainclass"), [this](Clip& root) { prepareRoot(root); });
+}
+
+void Mainclass::initFun2() {
+    device_.keepAwake();
+    device_.enterFullScreen();
 }
 
 void Mainclass::prepareRoot(Clip& root) {
@@ -51,7 +54,7 @@ Behaviour Mainclass::behaviourOf(std::string_view className) {
 void Mainclass::enterTitleMenu() {
     root().stop();
     picker_.startfunloc(root());
-    leadTo(screens::levelpage, "play_btn", Input::press);
+    bind("play_btn", Input::press, &Mainclass::playfun);
     setUpRateButton();
     music_.start();
     timers_.gamePauseVar = false;
@@ -71,7 +74,7 @@ void Mainclass::enterRoom() {
 
 void Mainclass::enterLevelScore() {
     root().child("levelscore_txt").setText(std::to_string(progress_.result(lev_).gameScore));
-    leadTo(screens::levelpage, "nextbtnn", Input::press);
+    bind("nextbtnn", Input::press, &Mainclass::nextfunc);
     linkToGamePage("more_btn");
     setUpRateButton();
 }
@@ -80,28 +83,28 @@ void Mainclass::enterTotalScore() {
     const Totals totals = totalScrCalculation(progress_);
     root().child("totaltime_mc").setText(timeText(totals.overallTime));
     root().child("totalscore_mc").setText(std::to_string(totals.overallScore));
-    leadTo(screens::compage, "nextbtnn1", Input::press);
+    bind("nextbtnn1", Input::press, &Mainclass::nextfunc1);
     linkToGamePage("more_btn");
     setUpRateButton();
-    heedsFocus_ = false;
-    device_.openAddress(settings::gamePage);
+    removeEventFun();
 }
 
 void Mainclass::enterClosingScreen() {
-    root().child("Again_btn").on(Input::press, [this] { againfunc(); });
-    leadTo(screens::levelpage, "level_btn", Input::click);
+    bind("Again_btn", Input::press, &Mainclass::againfunc);
+    bind("level_btn", Input::click, &Mainclass::levelFun);
     for (const auto button : {"more_btn", "rate_btn"}) linkToGamePage(button);
-    for (const auto button : {"try_btn", "try_btn2"}) makeLink(root().child(button), device_, settings::makerPage);
+    for (const auto button : {"try_btn", "try_btn2"})
+        root().child(button).on(Input::click, [this] { tryFun(device_); });
     setUpRateButton();
     for (const auto box : {"box1", "box2", "box3"}) makeCheckBox(root().child(box));
 }
 
-void Mainclass::leadTo(std::string_view screen, std::string_view button, Input input) {
-    root().child(button).on(input, [this, screen] { showScreen(screen); });
+void Mainclass::bind(std::string_view button, Input input, void (Mainclass::*handler)()) {
+    root().child(button).on(input, [this, handler] { (this->*handler)(); });
 }
 
 void Mainclass::linkToGamePage(std::string_view button) {
-    makeLink(root().child(button), device_, settings::gamePage);
+    root().child(button).on(Input::click, [this] { rateFun(device_); });
 }
 
 void Mainclass::setUpRateButton() {
@@ -109,13 +112,19 @@ void Mainclass::setUpRateButton() {
     labels_.showRate(root());
 }
 
+void Mainclass::startFunc() {
+    bgClip_ = rooms::Room::create(root().child("cont_mc"), *levelSelect_.roomOf(lev_), *this, random_);
+}
+
+// The game is over: it heeds the focus no more, and asks to be rated.
+void Mainclass::removeEventFun() {
+    heedsFocus_ = false;
+    rateFun(device_);
+}
+
 void Mainclass::levelSelected(int level) {
     lev_ = level;
     showScreen(screens::addlevel);
-}
-
-void Mainclass::startFunc() {
-    bgClip_ = rooms::Room::create(root().child("cont_mc"), *levelSelect_.roomOf(lev_), *this, random_);
 }
 
 void Mainclass::againfunc() {

@@ -14,6 +14,7 @@
 #include "shell/music.h"
 #include "shell/options_panel.h"
 #include "shell/saved_progress.h"
+#include "shell/screens.h"
 #include "stage/device.h"
 #include "stage/stage.h"
 
@@ -45,6 +46,7 @@ private:
     void showScreen(std::string_view label) override { root().gotoAndStop(label); }
 
     Clip& root() const { return stage_.root(); }
+    void initFun2();
     void prepareRoot(Clip& root);
     Behaviour behaviourOf(std::string_view className);
 
@@ -56,12 +58,19 @@ private:
     void enterTotalScore();
     void enterClosingScreen();
 
-    void leadTo(std::string_view screen, std::string_view button, Input input);
+    void bind(std::string_view button, Input input, void (Mainclass::*handler)());
     void linkToGamePage(std::string_view button);
     void setUpRateButton();
-    void levelSelected(int level);
     void startFunc();
+    void removeEventFun();
+
+    // The moves between the screens
+    void playfun() { showScreen(screens::levelpage); }
+    void levelSelected(int level);
+    void nextfunc() { showScreen(screens::levelpage); }
+    void nextfunc1() { showScreen(screens::compage); }
     void againfunc();
+    void levelFun() { showScreen(screens::levelpage); }
 
     void handleKeys();
     void onActivate();

@@ -1,7 +1,6 @@
 #include "shell/more_games_panel.h"
 
 #include "shell/settings.h"
-#include "shell/store_links.h"
 
 namespace doors::shell {
 
@@ -23,7 +22,7 @@ void pulse(Clip& arrow) {
 
 }  // namespace
 
-MoreGamesPanel::MoreGamesPanel(Clip& panel, Device& device) : panel_(panel) {
+MoreGamesPanel::MoreGamesPanel(Clip& panel, Device& device) : panel_(panel), device_(device) {
     Clip& up = panel.child("up_mc");
     Clip& down = panel.child("down_mc");
     up.on(Input::press, [this] { upFun(); });
@@ -32,9 +31,9 @@ MoreGamesPanel::MoreGamesPanel(Clip& panel, Device& device) : panel_(panel) {
     pulse(down);
     down.setVisible(false);
 
-    int link = 0;
-    for (const std::string_view address : settings::linkArray) {
-        makeLink(panel.child("clip_mc.link", ++link), device, address, Input::press);
+    for (int number = 1; number <= std::ssize(settings::linkArray); ++number) {
+        Clip& link = panel.child("clip_mc.link", number);
+        link.on(Input::press, [this, &link] { linkAddFun(link); });
     }
     panel.child("close_mc").on(Input::press, [this] { close(); });
 }
@@ -59,7 +58,11 @@ void MoreGamesPanel::downFun() {
 
 void MoreGamesPanel::scrollTo(double y) {
     movePanVar_ = true;
-    panel_.child("clip_mc").tween({.y = y}, 500ms, [this] { movePanVar_ = false; });
+    panel_.child("clip_mc").tween({.y = y}, 500ms, [this] { endPanFun(); });
+}
+
+void MoreGamesPanel::linkAddFun(const Clip& link) const {
+    device_.openAddress(settings::linkArray.at(static_cast<std::size_t>(link.number() - 1)));
 }
 
 // Once out of sight it goes for good, so that its pulsing arrows let the stage rest.

@@ -15,9 +15,12 @@ private:
     void upFun();
     void downFun();
     void scrollTo(double y);
+    void endPanFun() { movePanVar_ = false; }
+    void linkAddFun(const Clip& link) const;
     void close();
 
     Clip& panel_;
+    Device& device_;
     bool movePanVar_ = false;  ///< a step of the list is under way
 };
 

@@ -1,7 +1,7 @@
 #include "shell/options_panel.h"
 
 #include "shell/screens.h"
-#include "shell/store_links.h"
+#include "shell/settings.h"
 
 namespace doors::shell {
 
@@ -26,9 +26,9 @@ void OptionsPanel::optionsFunc(const Clip& root, int lev) {
     panel.tween(openPlace, slideTime);
 
     panel.child("closeOp").on(Input::click, [this, &root] { closeOptionsPanel(root); });
-    panel.child("menuBtn").on(Input::click, [this] { host_.showScreen(screens::playPage); });
-    panel.child("levelSelectBtn").on(Input::click, [this] { host_.showScreen(screens::levelpage); });
-    makeLink(panel.child("walk_mc"), device_, settings::walkthroughs.at(static_cast<std::size_t>(lev - 1)));
+    panel.child("menuBtn").on(Input::click, [this] { menuFunc(); });
+    panel.child("levelSelectBtn").on(Input::click, [this] { optionsLevSel(); });
+    panel.child("walk_mc").on(Input::click, [this, lev] { walkFun(lev); });
     Clip& sound = panel.child("sound");
     sound.on(Input::click, [this, &sound] { muteFunc(sound); });
     showMuteState(sound);
@@ -37,6 +37,18 @@ void OptionsPanel::optionsFunc(const Clip& root, int lev) {
 void OptionsPanel::closeOptionsPanel(const Clip& root) {
     holdRoom(root, false);
     root.child("optionsPanel").tween(closedPlace, slideTime);
+}
+
+void OptionsPanel::walkFun(int lev) const {
+    device_.openAddress(settings::walkthroughs.at(static_cast<std::size_t>(lev - 1)));
+}
+
+void OptionsPanel::menuFunc() const {
+    host_.showScreen(screens::playPage);
+}
+
+void OptionsPanel::optionsLevSel() const {
+    host_.showScreen(screens::levelpage);
 }
 
 void OptionsPanel::muteFunc(Clip& sound) {

@@ -18,6 +18,9 @@ public:
 private:
     void optionsFunc(const Clip& root, int lev);
     void closeOptionsPanel(const Clip& root);
+    void walkFun(int lev) const;
+    void menuFunc() const;
+    void optionsLevSel() const;
     void muteFunc(Clip& sound);
     void showMuteState(Clip& sound) const;
     void holdRoom(const Clip& root, bool held);

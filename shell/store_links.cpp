@@ -7,14 +7,27 @@ namespace doors::shell {
 
 namespace {
 
+void escapeFun(Device& device) {
+    device.openAddress(settings::makerSearch);
+}
+
+void decorefun(Device& device) {
+    device.openAddress(settings::promotedGame);
+}
+
 void startBlink(Clip& clip) {
-    clip.onFrame(2, [&clip] { clip.after(300ms, [&clip] { clip.gotoAndStop(1); }); });
+    const auto hh = [&clip] { clip.gotoAndStop(1); };
+    clip.onFrame(2, [&clip, hh] { clip.after(300ms, hh); });
 }
 
 }  // namespace
 
-void makeLink(Clip& button, Device& device, std::string_view address, Input input) {
-    button.on(input, [&device, address] { device.openAddress(address); });
+void rateFun(Device& device) {
+    device.openAddress(settings::gamePage);
+}
+
+void tryFun(Device& device) {
+    device.openAddress(settings::makerPage);
 }
 
 Behaviour storeLinkBehaviour(std::string_view className, Device& device) {
@@ -22,10 +35,10 @@ Behaviour storeLinkBehaviour(std::string_view className, Device& device) {
         return [&device](Clip& panel) { panel.attach<MoreGamesPanel>(panel, device); };
     }
     if (className == "cdftghc_3228") {
-        return [&device](Clip& promo) { makeLink(promo.child("escape_btn"), device, settings::makerSearch); };
+        return [&device](Clip& promo) { promo.child("escape_btn").on(Input::click, [&device] { escapeFun(device); }); };
     }
     if (className == "gbvfdgrft_2668") {
-        return [&device](Clip& promo) { makeLink(promo, device, settings::promotedGame); };
+        return [&device](Clip& promo) { promo.on(Input::click, [&device] { decorefun(device); }); };
     }
     if (className == "rghthy5t_53") return startBlink;
     return {};

@@ -1,4 +1,4 @@
-// The clips that lead out of the game: link buttons, promo buttons and the more-games panel.
+// What leads out of the game: the store's pages, promo buttons and the more-games panel.
 #pragma once
 
 #include "stage/clip.h"
@@ -6,8 +6,10 @@
 
 namespace doors::shell {
 
-/// Makes a button open one of the addresses of the settings.
-void makeLink(Clip& button, Device& device, std::string_view address, Input input = Input::click);
+/// Opens the game's own page in the store.
+void rateFun(Device& device);
+/// Opens the maker's page in the store.
+void tryFun(Device& device);
 
 /// The behaviour of the more-games panel, a promo button or the blink clip. Empty for any other class.
 Behaviour storeLinkBehaviour(std::string_view className, Device& device);

@@ -24,6 +24,7 @@ private:
         part("backspace").on(Input::press, [this] {
             pressed_.clear();
             part("key_txt").setText("");
+            disarm();
             arm();
         });
     }

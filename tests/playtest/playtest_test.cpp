@@ -61,6 +61,21 @@ TEST_F(Playtest, ItsPointsLeadToALanguageThatIsKeptAndOutOfTheGame) {
     EXPECT_EQ(stateAfter(thenTap(title + "back\n", "gamesClose_mc.yes_btn"))["ended"], true);
 }
 
+TEST_F(Playtest, ShowsTheRoomItsFlagsAndItsBar) {
+    const std::string entering = thenTap(thenTap("wait 6000\n", "play_btn"), "coml.comlevel.levl1");
+    const Json early = stateAfter(entering);
+    EXPECT_TRUE(early["view"].is_null());
+    EXPECT_EQ(clipOf(early, "cont_mc")["box"], Json({0, 0, 0, 0})) << "a clip that shows nothing is listed too";
+
+    const Json state =
+        stateAfter(thenTap(thenTap(entering + "wait 10\n", "cont_mc.level1.hit4"), "cont_mc.level1.book1"));
+    EXPECT_EQ(state["view"], "s2");
+    EXPECT_EQ(state["flags"]["bk1"], true);
+    EXPECT_EQ(state["flags"]["bookcount"], 1);
+    EXPECT_EQ(state["bar"], Json::array({1}));
+    EXPECT_TRUE(clipOf(state, "cont_mc.level1.book1").is_null());
+}
+
 TEST_F(Playtest, AnswersABadCommandWithAnErrorAndGoesOn) {
     const Lines answers = run("jump\n\ntap 1\ntap 1 2 3\ntap nan 2\nwait -5\nshot no/such.png\nshot a picture.png\n");
     ASSERT_EQ(answers.size(), 8U);

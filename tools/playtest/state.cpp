@@ -37,12 +37,19 @@ Json describe(const Clip& clip, const Box& box) {
     };
 }
 
+// A clip that shows nothing on its frame is a point at its origin.
+std::optional<Box> boxOnStage(const Clip& clip) {
+    if (const Box box = clip.box(); !box.empty()) return box.overlaps(stageBox) ? std::optional(box) : std::nullopt;
+    const Point origin = clip.toStage({});
+    return stageBox.contains(origin) ? std::optional(Box{origin.x, origin.y, 0, 0}) : std::nullopt;
+}
+
 // Back to front. An unnamed clip has no path of its own, so only its parts are listed.
 void listParts(const Clip& holder, Json& clips) {
     for (const Clip::Layer& layer : holder.layers()) {
         if (!layer.clip || !layer.clip->visible()) continue;
-        const Box box = layer.clip->box();
-        if (!layer.clip->name().empty() && box.overlaps(stageBox)) clips.push_back(describe(*layer.clip, box));
+        const auto box = boxOnStage(*layer.clip);
+        if (!layer.clip->name().empty() && box) clips.push_back(describe(*layer.clip, *box));
         listParts(*layer.clip, clips);
     }
 }
