@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <iostream>
@@ -64,6 +65,14 @@ void replaceAtomically(const fs::path& folderPath, const fs::path& file, std::st
     folder.sync();
 }
 
+/// Whole numbers are written without a fraction.
+Json toJson(const Store::Value& value) {
+    if (const auto* text = std::get_if<std::string>(&value)) return *text;
+    const double number = std::get<double>(value);
+    const bool whole = std::abs(number) < 0x1p53 && number == std::trunc(number);
+    return whole ? Json(static_cast<std::int64_t>(number)) : Json(number);
+}
+
 /// Null or discarded if the file cannot be read, is too large or is not JSON.
 Json readJson(const fs::path& file) {
     std::error_code error;
@@ -108,7 +117,7 @@ void FileStore::set(std::string_view key, Value value) {
 
 void FileStore::flush() {
     Json record = Json::object();
-    for (const auto& entry : values_) std::visit([&](const auto& value) { record[entry.first] = value; }, entry.second);
+    for (const auto& [key, value] : values_) record[key] = toJson(value);
     try {
         fs::create_directories(folder_);
         if (badFileInPlace_) setBadFileAside();

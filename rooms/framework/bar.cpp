@@ -109,7 +109,7 @@ void Bar::unlightSlots() {
 
 void Bar::move_inv() {
     layOut();
-    if (next_.enabled() != nextPageFilled()) next_.enable(nextPageFilled());
+    if (next_.enabled() != nextPageFilled()) checkout();
 }
 
 void Bar::layOut() const {
@@ -127,19 +127,23 @@ bool Bar::nextPageFilled() const {
     return std::ssize(items_) > (scount1() + 1) * slotsPerPage;
 }
 
+void Bar::checkout(double disabledAlpha) const {
+    next_.enable(nextPageFilled(), disabledAlpha);
+}
+
 void Bar::movenext_inv() {
     const int page = std::min(scount1() + 1, lastPage);
     flags_.set("scount1", page);
     layOut();
     previous_.enable(true);
-    next_.enable(nextPageFilled(), page == 2 || page == 3 ? 0.58 : 0.5);
+    checkout(page == 2 || page == 3 ? 0.58 : 0.5);
 }
 
 void Bar::moveprev_inv() {
     flags_.add("scount1", -1);
     layOut();
     previous_.enable(scount1() > 0);
-    next_.enable(nextPageFilled());
+    checkout();
 }
 
 }  // namespace doors::rooms

@@ -52,6 +52,8 @@ private:
     void move_inv();
     void layOut() const;
     bool nextPageFilled() const;
+    /// Enables the next-page arrow exactly if there is something on that page.
+    void checkout(double disabledAlpha = 0.5) const;
     void movenext_inv();
     void moveprev_inv();
 

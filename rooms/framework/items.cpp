@@ -70,13 +70,15 @@ void Items::bindHoverLabel(const Stack& stack) {
     Clip& icon = room_.bar().icon(stack.item);
     Clip& label = addStandingPart(room_.clip(), "hover-label", "name_txt");
     label.setVisible(false);
-    icon.on(Input::out, [&label] { label.setVisible(false); });
-    icon.on(Input::over, [this, &stack, &icon, &label] {
+    const auto zoomin = [this, &stack, &icon, &label] {
         const int pieces = room_.flags().count(stack.counter);
         label.setText(std::to_string(pieces) + stack.hoverWord + (pieces > 1 ? "s" : ""));
         label.setPosition(icon.toStage(hoverLabelOffset));
         label.setVisible(pieces > 0);
-    });
+    };
+    const auto zoomout = [&label] { label.setVisible(false); };
+    icon.on(Input::over, zoomin);
+    icon.on(Input::out, zoomout);
 }
 
 // Picking up

@@ -65,10 +65,12 @@ void Room::win() {
     views_.hideViewArrow();
 
     if (ending.order == WonOrder::wonStepFirst) takeScore();
-    clip_.after(ending.firstDelay, [this] {
-        if (plan_.ending.order == WonOrder::delayFirst) takeScore();
-        tweeningFunc();
-    });
+    clip_.after(ending.firstDelay, [this] { openfun(); });
+}
+
+void Room::openfun() {
+    if (plan_.ending.order == WonOrder::delayFirst) takeScore();
+    tweeningFunc();
 }
 
 void Room::takeScore() {

@@ -57,6 +57,7 @@ public:
 private:
     static Flags declareFlags(const RoomPlan& plan);
     Behaviour behaviourOf(std::string_view className);
+    void openfun();
     void takeScore();
     void tweeningFunc();
 
