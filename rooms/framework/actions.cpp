@@ -74,10 +74,6 @@ Action frame(const std::string& path, int number) {
     return [=](const Scene& scene) { scene.at(path).gotoAndStop(number); };
 }
 
-Action show(const std::string& path) {
-    return [=](const Scene& scene) { scene.at(path).setVisible(true); };
-}
-
 Action hide(const std::string& path) {
     return [=](const Scene& scene) { scene.at(path).setVisible(false); };
 }

@@ -35,7 +35,6 @@ Action add(const std::string& counter, int amount);
 
 Action frame(int number);
 Action frame(const std::string& path, int number);
-Action show(const std::string& path);
 Action hide(const std::string& path);
 Action hideWhen(const std::string& path, const Condition& condition);
 /// While it is not touchable, touches pass through the scene's clip and all its parts.
