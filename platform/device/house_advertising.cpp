@@ -3,8 +3,11 @@
 namespace doors::platform {
 
 void HouseAdvertising::showBanner(std::string_view /*unitId*/, const Box& place) {
-    Clip* shown = stage_.overlay().find("banner");
-    (shown ? *shown : add("banner")).setPosition({place.x, place.y});
+    // It takes a moment to arrive, as any advertisement does. So the first picture need not wait for its font.
+    stage_.overlay().after(fetchTime, [this, place] {
+        Clip* shown = stage_.overlay().find("banner");
+        (shown ? *shown : add("banner")).setPosition({place.x, place.y});
+    });
 }
 
 void HouseAdvertising::fetchInterstitial(std::string_view /*unitId*/) {

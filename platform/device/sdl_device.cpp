@@ -72,6 +72,8 @@ SdlDevice::Clock::time_point SdlDevice::showStage() {
         nextPicture_ = (now - nextPicture_ < period ? nextPicture_ : now) + period;
     }
     if (stage_.tweening()) return nextPicture_;
+    // Idle time goes to drawing ahead, with a look at the input after each step.
+    if (window_.drawAhead(stage_)) return now;
     const Millis latest = stage_.now() + longestSleep;
     return start_ + std::min(stage_.nextDue().value_or(latest), latest);
 }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstddef>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -13,6 +14,15 @@ namespace doors::platform {
 namespace {
 
 using namespace std::string_literals;
+
+/// The game takes no text, so Xlib is spared reading its table of composed characters, which takes some 15 ms.
+bool startVideo() {
+    constexpr const char* table = "XCOMPOSEFILE";
+    const bool overridden = !std::getenv(table) && setenv(table, "/dev/null", 0) == 0;
+    const bool started = SDL_Init(SDL_INIT_VIDEO) == 0;
+    if (overridden) unsetenv(table);  // a browser that the game starts would inherit it
+    return started;
+}
 
 SDL_Window* openWindow(const char* title) {
     SDL_Rect screen{0, 0, static_cast<int>(stageBox.width), static_cast<int>(stageBox.height)};
@@ -40,7 +50,7 @@ Window::Video::Video() {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // Left to itself, SDL falls back to drivers that show nothing. SDL_VIDEODRIVER overrides this list.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
-    const std::string_view driver = SDL_Init(SDL_INIT_VIDEO) == 0 ? SDL_GetCurrentVideoDriver() : "";
+    const std::string_view driver = startVideo() ? SDL_GetCurrentVideoDriver() : "";
     if (driver.empty() || driver == "offscreen" || driver == "dummy" || driver == "evdev") {
         SDL_Quit();
         throw std::runtime_error("no display: start the game from a graphical desktop");
@@ -54,9 +64,7 @@ Window::Video::~Video() {
     SDL_Quit();
 }
 
-Window::Window(const char* title)
-    : window_(openWindow(title), SDL_DestroyWindow),
-      hand_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND), SDL_FreeCursor) {}
+Window::Window(const char* title) : window_(openWindow(title), SDL_DestroyWindow), hand_(nullptr, SDL_FreeCursor) {}
 
 bool Window::show(const Stage& stage) {
     const bool changed = present(stage);
@@ -80,6 +88,7 @@ bool Window::present(const Stage& stage) {
 }
 
 void Window::showHand(bool hand) {
+    if (hand && !hand_) hand_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
     if (std::exchange(handShown_, hand) != hand) SDL_SetCursor(hand ? hand_.get() : SDL_GetDefaultCursor());
 }
 

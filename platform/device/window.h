@@ -21,6 +21,8 @@ public:
     void enterFullScreen() { fullScreenWanted_ = true; }
     /// Paints and shows what has changed, and sets the cursor. False if nothing had.
     bool show(const Stage& stage);
+    /// One short step of preparing later pictures. False if none is left.
+    bool drawAhead(const Stage& stage) { return painter_.drawAhead(stage); }
     /// The window has lost its pixels: the next show() sends them all.
     void invalidate() { invalid_ = true; }
 

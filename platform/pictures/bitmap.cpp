@@ -1,9 +1,7 @@
 #include "platform/pictures/bitmap.h"
 
 #include <cstdlib>
-#include <cstring>
 #include <stdexcept>
-#include <tuple>
 
 namespace doors::platform {
 
@@ -19,18 +17,9 @@ Surface surfaceOn(const Bitmap& bitmap, const PixelBox& part, cairo_format_t for
 
 }  // namespace
 
-// calloc() does not touch fresh pages, so the parts of a bitmap that stay empty cost neither time nor memory.
 Bitmap::Bitmap(int width, int height)
     : width_(width), height_(height), pixels_(static_cast<std::uint32_t*>(std::calloc(bytes() + 1, 1)), std::free) {
     if (!pixels_) throw std::bad_alloc();
-}
-
-Bitmap::Bitmap(int width, int height, Bitmap&& spent)
-    : width_(width), height_(height), pixels_(std::move(spent.pixels_)) {
-    void* resized = std::realloc(pixels_.get(), bytes() + 1);
-    if (!resized) throw std::bad_alloc();
-    std::ignore = pixels_.release();
-    pixels_.reset(static_cast<std::uint32_t*>(std::memset(resized, 0, bytes())));
 }
 
 void Bitmap::writePng(const std::string& path) const {

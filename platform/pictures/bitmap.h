@@ -16,8 +16,6 @@ namespace doors::platform {
 class Bitmap {
 public:
     Bitmap(int width, int height);
-    /// Takes over the memory of another, which is cheaper than fresh pages from the system.
-    Bitmap(int width, int height, Bitmap&& spent);
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -27,9 +25,6 @@ public:
     std::uint32_t* row(int y) const { return pixels_.get() + static_cast<std::ptrdiff_t>(y) * width_; }
     /// Without the alpha. Throws on failure.
     void writePng(const std::string& path) const;
-
-    /// The pixels that are known to be opaque.
-    PixelBox solid;
 
 private:
     int width_;

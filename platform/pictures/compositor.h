@@ -1,4 +1,4 @@
-// Lays the bitmaps of a display list over each other.
+// Lays the sprites of a display list over each other.
 #pragma once
 
 #include <span>
@@ -7,10 +7,10 @@
 
 namespace doors::platform {
 
-/// Paints `area` of the screen on a canvas whose corner is that area's.
-void composite(const Canvas& canvas, const PixelBox& area, std::span<const Entry> entries);
+/// A new bitmap of that area of the screen, clear where the entries leave it so.
+Bitmap composite(const PixelBox& area, std::span<const Entry> entries);
 
-/// The same on a black ground, starting at the topmost entry that hides all below it.
-void compositeOnBlack(const Canvas& canvas, const PixelBox& area, std::span<const Entry> entries);
+/// Repaints an area of the screen on a black ground, starting at the topmost entry that hides all below it.
+void repaint(Bitmap& screen, const PixelBox& area, std::span<const Entry> entries);
 
 }  // namespace doors::platform

@@ -1,7 +1,6 @@
 #include "platform/pictures/display_list.h"
 
 #include <concepts>
-#include <set>
 #include <span>
 #include <utility>
 
@@ -42,39 +41,24 @@ private:
     std::uint64_t digest_ = 0x243F6A8885A308D3;
 };
 
-/// How a clip or shape lies on the screen.
-struct View {
-    Matrix exact;
-    /// Where it was drawn it lies exactly; from there it moves by whole pixels, and so keeps its bitmaps.
-    Matrix snapped;
-    Matrix resting;
-    PixelBox window;
-
-    View inner(const Matrix& matrix, const Placement* placement) const {
-        const Matrix home = placement ? placement->poses.front().matrix : Matrix{};
-        View view{exact * matrix, exact * matrix,
-                  resting * Matrix{matrix.a, matrix.b, matrix.c, matrix.d, home.e, home.f}, window};
-        // The bias keeps a move by half a pixel from rounding now this way, now that.
-        const auto snap = [](double rest, double now) { return rest + std::floor(now - rest + 0.501); };
-        view.snapped.e = snap(view.resting.e, view.exact.e);
-        view.snapped.f = snap(view.resting.f, view.exact.f);
-        return view;
-    }
-};
-
 class ListBuilder {
 public:
-    explicit ListBuilder(const PixelBox& screen)
-        : screen_(screen), stretch_(Matrix::scaling(screen.width / stageBox.width, screen.height / stageBox.height)) {}
+    explicit ListBuilder(const PixelBox& screen) : screen_(screen), whole_(Projection::ofStage(screen)) {}
 
     DisplayList build(const Stage& stage) {
-        const View whole{stretch_, stretch_, stretch_, screen_};
-        for (const Clip* top : {&stage.root(), &stage.overlay()}) addClip(*top, whole.inner(top->matrix(), nullptr));
+        for (const Clip* top : {&stage.root(), &stage.overlay()}) addClip(*top, whole_.inner(top->matrix(), nullptr));
+        return std::move(list_);
+    }
+
+    DisplayList build(const SvgShape& shape, Projection view) {
+        const PixelBox place = PixelBox::around(view.snapped.map(shape.bounds()));
+        if (place.intersected(screen_).empty()) view.snapped = fromCornerOf(place) * view.snapped;
+        addShape(shape, 1, view);
         return std::move(list_);
     }
 
 private:
-    void addClip(const Clip& clip, View view) {
+    void addClip(const Clip& clip, Projection view) {
         if (!clip.visible() || clip.alpha() <= 0 || !view.exact.invertible()) return;
         const std::size_t first = list_.size();
         const PixelBox outerWindow = view.window;
@@ -98,16 +82,14 @@ private:
         }
     }
 
-    void addContents(const Clip& clip, const View& view) {
+    void addContents(const Clip& clip, const Projection& view) {
         for (const Clip::Layer& layer : clip.layers()) {
             if (layer.clip) {
                 addClip(*layer.clip, view.inner(layer.clip->matrix(), layer.placement));
                 continue;
             }
             const Pose& pose = layer.placement->poseOn(clip.frame());
-            const auto& shape = dynamic_cast<const SvgShape&>(*layer.placement->shape);
-            add({.what = &shape, .alpha = pose.alpha, .look = shape.serial()}, shape.bounds(),
-                view.inner(pose.matrix, layer.placement));
+            addShape(shapeOf(*layer.placement), pose.alpha, view.inner(pose.matrix, layer.placement));
         }
         if (const auto& field = clip.field(); field && !field->text.empty()) {
             const TextFormat& f = field->format;
@@ -122,7 +104,11 @@ private:
         }
     }
 
-    void add(Entry entry, const Box& bounds, const View& view) {
+    void addShape(const SvgShape& shape, double alpha, const Projection& view) {
+        add({.what = &shape, .alpha = alpha, .look = shape.serial()}, shape.bounds(), view);
+    }
+
+    void add(Entry entry, const Box& bounds, const Projection& view) {
         if (bounds.empty() || entry.alpha <= 0 || !view.snapped.invertible()) return;
         const Box exact = view.snapped.map(bounds);
         constexpr double rim = 1.01;  // for smoothed edges; not whole, so that noise cannot tip it over a pixel's edge
@@ -135,8 +121,8 @@ private:
         list_.push_back(std::move(entry));
     }
 
-    /// What rests is cut to the screen. What slides is drawn beyond it, so that its bitmap lasts.
-    PixelBox partToDraw(const PixelBox& whole, const View& view) const {
+    /// What rests is cut to the screen. What slides is drawn beyond it, so that its sprite lasts.
+    PixelBox partToDraw(const PixelBox& whole, const Projection& view) const {
         const double dx = std::round(view.snapped.e - view.resting.e);
         const double dy = std::round(view.snapped.f - view.resting.f);
         const PixelBox inSight = dx == 0 && dy == 0 ? whole.intersected(screen_) : screen_;
@@ -159,8 +145,8 @@ private:
     void addGlow(std::size_t first, Glow glow, const PixelBox& window) {
         const PixelBox source = seenFrom(first);
         if (source.empty()) return;
-        glow.blurX *= stretch_.a;
-        glow.blurY *= stretch_.d;
+        glow.blurX *= whole_.exact.a;
+        glow.blurY *= whole_.exact.d;
         const PixelBox box = reachOf(glow, source);
         Entry entry{.what = glow, .members = list_.size() - first, .place = box, .seen = box.intersected(window)};
         entry.look = Look(glow.colour, glow.alpha, glow.blurX, glow.blurY, glow.strength, glow.quality);
@@ -178,22 +164,9 @@ private:
     }
 
     PixelBox screen_;
-    Matrix stretch_;
+    Projection whole_;
     DisplayList list_;
 };
-
-void collectUnmeasured(const Clip& clip, std::set<const Fragment*>& fragments) {
-    if (!clip.visible() || clip.alpha() <= 0) return;
-    for (const Clip::Layer& layer : clip.layers()) {
-        if (layer.clip) {
-            collectUnmeasured(*layer.clip, fragments);
-            continue;
-        }
-        for (const SvgShape::Piece& piece : dynamic_cast<const SvgShape&>(*layer.placement->shape).pieces()) {
-            if (!piece.fragment->measured) fragments.insert(piece.fragment);
-        }
-    }
-}
 
 }  // namespace
 
@@ -201,10 +174,8 @@ DisplayList displayListOf(const Stage& stage, const PixelBox& screen) {
     return ListBuilder(screen).build(stage);
 }
 
-std::vector<const Fragment*> unmeasuredFragments(const Stage& stage) {
-    std::set<const Fragment*> fragments;
-    for (const Clip* top : {&stage.root(), &stage.overlay()}) collectUnmeasured(*top, fragments);
-    return {fragments.begin(), fragments.end()};
+DisplayList displayListOf(const SvgShape& shape, const Projection& view, const PixelBox& screen) {
+    return ListBuilder(screen).build(shape, view);
 }
 
 // Entries that both lists hold in the same order do no damage; all others do.

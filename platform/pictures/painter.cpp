@@ -1,157 +1,160 @@
 #include "platform/pictures/painter.h"
 
-#include "platform/pictures/bitmap_cache.h"
+#include <utility>
+
 #include "platform/pictures/compositor.h"
-#include "platform/pictures/glow.h"
-#include "platform/pictures/text.h"
-#include "platform/pictures/workers.h"
+#include "platform/pictures/heap.h"
+#include "platform/pictures/prospects.h"
+#include "platform/pictures/sprite_cache.h"
+#include "platform/pictures/sprite_drawing.h"
 
 namespace doors::platform {
 
 namespace {
 
-constexpr std::size_t cachedScreens = 6;
-constexpr std::size_t smallestCache = 16 << 20;
+/// The sizes of the two caches, in plain bitmaps of the screen. As sprites they hold about six times as many.
+constexpr std::size_t screensSeen = 4;
+constexpr std::size_t screensSpare = 1;
+constexpr std::size_t smallestScreenBytes = 3 << 20;
 /// Fewer pixels than this are not worth another thread.
-constexpr double smallestBand = 120'000;
+constexpr double smallestBand = 60'000;
 
-/// Cuts a box into bands, one above the other, for the workers to share.
-std::vector<PixelBox> bandsOf(const PixelBox& box) {
-    const int count = std::clamp(static_cast<int>(box.area() / smallestBand), 1, Workers::count());
-    std::vector<PixelBox> bands;
-    for (int i = 0; i < count; ++i) {
-        const int top = box.height * i / count;
-        bands.push_back({box.x, box.y + top, box.width, box.height * (i + 1) / count - top});
+using Fragments = std::set<const Fragment*>;
+
+void collectUnmeasured(const SvgShape& shape, Fragments& fragments) {
+    for (const SvgShape::Piece& piece : shape.pieces()) {
+        if (!piece.fragment->measured) fragments.insert(piece.fragment);
     }
-    return bands;
 }
 
-bool isOpaque(const Bitmap& bitmap, const PixelBox& box) {
-    for (int y = box.y; y < box.bottom(); ++y) {
-        std::uint32_t all = ~0U;
-        for (const std::uint32_t pixel : std::span(bitmap.row(y) + box.x, box.width)) all &= pixel;
-        if (all >> 24 != 0xFF) return false;
+void collectUnmeasured(const Clip& clip, Fragments& fragments) {
+    if (!clip.visible() || clip.alpha() <= 0) return;
+    for (const Clip::Layer& layer : clip.layers()) {
+        if (layer.clip) {
+            collectUnmeasured(*layer.clip, fragments);
+        } else {
+            collectUnmeasured(shapeOf(*layer.placement), fragments);
+        }
     }
-    return true;
-}
-
-/// If a shape fills its upright box, this notes it and makes the smoothed pixels at its edges opaque.
-/// Two such edges side by side, as between the tiles of a puzzle, would let the ground shine through.
-void sealEdges(Bitmap& bitmap, const Box& box) {
-    constexpr double noise = 0.02;
-    const Box exact{box.x + noise, box.y + noise, box.width - 2 * noise, box.height - 2 * noise};
-    const PixelBox outer = PixelBox::around(exact).intersected(bitmap.box());
-    const PixelBox inner = PixelBox::between(std::ceil(box.x - noise), std::ceil(box.y - noise),
-                                             std::floor(box.right() + noise), std::floor(box.bottom() + noise))
-                               .intersected(outer);
-    constexpr int thinnestTile = 8;
-    if (std::min(inner.width, inner.height) < thinnestTile || !isOpaque(bitmap, inner)) return;
-    for (int y = inner.y; y < inner.bottom(); ++y) {
-        bitmap.row(y)[outer.x] = bitmap.row(y)[inner.x];
-        bitmap.row(y)[outer.right() - 1] = bitmap.row(y)[inner.right() - 1];
-    }
-    for (int x = outer.x; x < outer.right(); ++x) {
-        bitmap.row(outer.y)[x] = bitmap.row(inner.y)[x];
-        bitmap.row(outer.bottom() - 1)[x] = bitmap.row(inner.bottom() - 1)[x];
-    }
-    bitmap.solid = outer;
 }
 
 }  // namespace
 
 struct Painter::State {
     State(int width, int height)
-        : screen(width, height), cache(std::max(screen.bytes() * cachedScreens, smallestCache)) {}
+        : picture(width, height),
+          seen(screensSeen * std::max(picture.bytes(), smallestScreenBytes)),
+          spare(screensSpare * std::max(picture.bytes(), smallestScreenBytes)) {}
 
-    void measure(const Stage& stage);
-    void provideBitmaps(DisplayList& list);
-    void draw(const std::vector<Entry*>& fresh);
+    /// Each labelled frame of the root has sprites and fonts of its own. If the last one had many, they are let go.
+    void noteScene(std::string_view label);
+    /// Does on all threads what making a display list would do on one.
+    void measure(const Fragments& fragments);
+    /// Returns whether it had to draw any.
+    bool provideSprites(DisplayList& list);
+    void keepSprites(const DisplayList& list, bool tweening);
 
-    Bitmap screen;
-    BitmapCache cache;
+    Bitmap picture;
+    std::string scene;
+    SpriteCache seen;
+    /// What was drawn ahead or in the midst of a tween may never be shown again, and must not push out a view.
+    SpriteCache spare;
     std::optional<DisplayList> shown;
+    /// What is left to draw ahead, the next one last. Nothing until it is first asked for.
+    std::optional<Prospects> prospects;
+    std::size_t bytesAhead = 0;
     Workers workers;
 };
 
-void Painter::State::measure(const Stage& stage) {
+void Painter::State::noteScene(std::string_view label) {
+    if (std::exchange(scene, label) == label || seen.bytes() < seen.budget() / 4) return;
+    shown.reset();
+    seen.clear();
+    spare.clear();
+    workers.dismiss();
+    trimHeap();
+}
+
+void Painter::State::measure(const Fragments& fragments) {
     std::vector<Workers::Job> jobs;
-    for (const Fragment* fragment : unmeasuredFragments(stage)) jobs.emplace_back([fragment] { fragment->bounds(); });
+    for (const Fragment* fragment : fragments) jobs.emplace_back([fragment] { fragment->bounds(); });
     workers.run(jobs);
 }
 
-void Painter::State::provideBitmaps(DisplayList& list) {
-    // All that is cached is taken first, so that no new bitmap pushes it out.
-    for (Entry& entry : list) entry.bitmap = cache.find(entry.look);
-    std::vector<Entry*> fresh;
+bool Painter::State::provideSprites(DisplayList& list) {
+    std::vector<Commission> fresh;
     for (Entry& entry : list) {
         if (std::holds_alternative<Group>(entry.what) || std::holds_alternative<Line>(entry.what)) continue;
-        entry.bitmap = cache.find(entry.look);
-        if (entry.bitmap) continue;
-        entry.bitmap = cache.add(entry.look, entry.place.width, entry.place.height);
-        fresh.push_back(&entry);
+        entry.sprite = seen.find(entry.look);
+        if (!entry.sprite) entry.sprite = spare.find(entry.look);
+        if (entry.sprite) continue;
+        auto twin = std::ranges::find(fresh, entry.look, [](const Commission& other) { return other.entry->look; });
+        if (twin == fresh.end()) twin = fresh.insert(twin, {&entry, std::make_shared<Sprite>()});
+        entry.sprite = twin->sprite;
     }
-    try {
-        draw(fresh);
-    } catch (...) {
-        cache.clear();
-        throw;
+    drawSprites(fresh, workers);
+    return !fresh.empty();
+}
+
+void Painter::State::keepSprites(const DisplayList& list, bool tweening) {
+    for (const Entry& entry : list) {
+        if (!entry.sprite || seen.has(entry.look)) continue;
+        spare.drop(entry.look);
+        (tweening ? spare : seen).keep(entry.look, entry.sprite);
     }
 }
 
-void Painter::State::draw(const std::vector<Entry*>& fresh) {
-    // Text is the first job, which this thread takes: so the fonts of all languages are loaded only once.
-    std::vector<Workers::Job> jobs{[&fresh] {
-        for (const Entry* entry : fresh) {
-            if (const auto* field = std::get_if<const TextField*>(&entry->what)) {
-                const Canvas canvas(*entry->bitmap);
-                canvas.transform(entry->matrix);
-                drawText(canvas, **field);
-            }
-        }
-    }};
-    for (const Entry* entry : fresh) {
-        const auto* shape = std::get_if<const SvgShape*>(&entry->what);
-        if (!shape) continue;
-        for (const PixelBox& band : bandsOf(entry->bitmap->box())) {
-            jobs.emplace_back(
-                [=] { (*shape)->draw(Canvas(*entry->bitmap, band).surface(), fromCornerOf(band) * entry->matrix); });
-        }
-    }
-    workers.run(jobs);
-
-    for (const Entry* entry : fresh) {
-        const auto* shape = std::get_if<const SvgShape*>(&entry->what);
-        if (shape && isUpright(entry->matrix)) sealEdges(*entry->bitmap, entry->matrix.map((*shape)->bounds()));
-    }
-    // A glow is made from the bitmaps of its members, which may be glows themselves.
-    for (auto entry = fresh.rbegin(); entry != fresh.rend(); ++entry) {
-        if (const auto* glow = std::get_if<Glow>(&(*entry)->what)) {
-            composite(Canvas(*(*entry)->bitmap), (*entry)->place, {*entry + 1, (*entry)->members});
-            turnIntoGlow(*(*entry)->bitmap, *glow);
-        }
-    }
+Painter::Painter(int width, int height) : state_(std::make_unique<State>(width, height)) {
+    tuneHeap();
 }
-
-Painter::Painter(int width, int height) : state_(std::make_unique<State>(width, height)) {}
 
 Painter::~Painter() = default;
 
 PixelBox Painter::paint(const Stage& stage) {
     State& state = *state_;
-    state.measure(stage);
-    DisplayList list = displayListOf(stage, state.screen.box());
-    const PixelBox damage = state.shown ? damageBetween(*state.shown, list) : state.screen.box();
+    state.noteScene(stage.root().label());
+    Fragments unmeasured;
+    for (const Clip* top : {&stage.root(), &stage.overlay()}) collectUnmeasured(*top, unmeasured);
+    state.measure(unmeasured);
+    DisplayList list = displayListOf(stage, state.picture.box());
+    const PixelBox damage = state.shown ? damageBetween(*state.shown, list) : state.picture.box();
     if (damage.empty()) return {};
 
     state.shown.reset();
-    state.provideBitmaps(list);
+    state.prospects.reset();
+    state.bytesAhead = 0;
+    state.provideSprites(list);
+    state.keepSprites(list, stage.tweening());
     std::vector<Workers::Job> jobs;
-    for (const PixelBox& band : bandsOf(damage)) {
-        jobs.emplace_back([&, band] { compositeOnBlack(Canvas(state.screen, band), band, list); });
+    for (const PixelBox& band : bandsOf(damage, smallestBand, Workers::shares())) {
+        jobs.emplace_back([&, band] { repaint(state.picture, band, list); });
     }
     state.workers.run(jobs);
     state.shown = std::move(list);
     return damage;
+}
+
+bool Painter::drawAhead(const Stage& stage) {
+    State& state = *state_;
+    if (!state.prospects) state.prospects = prospectsOf(stage, state.picture.box());
+    // It stops short of the budget, beyond which the likeliest sprites would be the first to go.
+    while (!state.prospects->empty() && state.bytesAhead < state.spare.budget() * 9 / 10) {
+        const auto [shape, view] = state.prospects->back();
+        // Measuring is a step of its own, so that a touch waits for as little as possible.
+        Fragments unmeasured;
+        collectUnmeasured(*shape, unmeasured);
+        state.measure(unmeasured);
+        if (!unmeasured.empty()) return true;
+
+        state.prospects->pop_back();
+        DisplayList list = displayListOf(*shape, view, state.picture.box());
+        if (list.empty() || state.seen.has(list.front().look)) continue;
+        const bool drew = state.provideSprites(list);
+        state.spare.keep(list.front().look, list.front().sprite);
+        state.bytesAhead += list.front().sprite->bytes();
+        if (drew) return true;
+    }
+    return false;
 }
 
 void Painter::resize(int width, int height) {
@@ -159,23 +162,23 @@ void Painter::resize(int width, int height) {
 }
 
 const std::uint8_t* Painter::pixels() const {
-    return reinterpret_cast<const std::uint8_t*>(state_->screen.row(0));
+    return reinterpret_cast<const std::uint8_t*>(state_->picture.row(0));
 }
 
 int Painter::stride() const {
-    return state_->screen.stride();
+    return state_->picture.stride();
 }
 
 int Painter::width() const {
-    return state_->screen.width();
+    return state_->picture.width();
 }
 
 int Painter::height() const {
-    return state_->screen.height();
+    return state_->picture.height();
 }
 
 void Painter::writePng(const std::string& path) const {
-    state_->screen.writePng(path);
+    state_->picture.writePng(path);
 }
 
 }  // namespace doors::platform

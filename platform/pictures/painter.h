@@ -18,6 +18,9 @@ public:
 
     /// Paints the root, then the overlay, stretched to the size. Returns what it repainted: empty if nothing changed.
     PixelBox paint(const Stage& stage);
+    /// For idle time: one short step of drawing what the next touch may bring into sight. False once nothing is left
+    /// to do until the picture changes.
+    bool drawAhead(const Stage& stage);
     /// After a change of size, the next paint() paints everything.
     void resize(int width, int height);
 

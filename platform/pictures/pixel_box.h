@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "stage/geometry.h"
 
@@ -43,6 +44,18 @@ struct PixelBox {
 
     friend bool operator==(const PixelBox&, const PixelBox&) = default;
 };
+
+/// Cuts a box into bands, one above the other, for threads to share: at most `most`, each of `smallestArea` or more.
+inline std::vector<PixelBox> bandsOf(const PixelBox& box, double smallestArea, int most) {
+    constexpr int thinnest = 8;
+    const int count = std::clamp(std::min(static_cast<int>(box.area() / smallestArea), box.height / thinnest), 1, most);
+    std::vector<PixelBox> bands;
+    for (int i = 0; i < count; ++i) {
+        const int top = box.height * i / count;
+        bands.push_back({box.x, box.y + top, box.width, box.height * (i + 1) / count - top});
+    }
+    return bands;
+}
 
 /// To coordinates whose origin is the box's corner.
 inline Matrix fromCornerOf(const PixelBox& box) {

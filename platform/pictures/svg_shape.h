@@ -63,6 +63,10 @@ private:
     mutable std::optional<Box> bounds_;
 };
 
+inline const SvgShape& shapeOf(const Placement& placement) {
+    return dynamic_cast<const SvgShape&>(*placement.shape);
+}
+
 /// Makes shapes and their fragments, and keeps one of all that are alike.
 class ShapeStore {
 public:

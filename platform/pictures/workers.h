@@ -17,8 +17,12 @@ public:
 
     /// How many jobs run at once, the caller's thread included.
     static int count();
+    /// Into how many jobs large work is best cut: some parts of a picture take much longer than others.
+    static int shares() { return 2 * count(); }
     /// Returns when all jobs are done. Rethrows what one of them has thrown.
     void run(std::span<const Job> jobs);
+    /// Ends the threads, and so frees their fonts. The next run() starts new ones.
+    void dismiss() { threads_.clear(); }
 
 private:
     void work(std::unique_lock<std::mutex>& lock);

@@ -49,6 +49,7 @@ protected:
 TEST_F(HouseAdvertisingTest, OneBannerFillsItsPlace) {
     ads.showBanner("unit", {0, 0, 320, 50});
     ads.showBanner("unit", bannerBox);
+    wait(HouseAdvertising::fetchTime);
     ASSERT_EQ(stage.overlay().layers().size(), 1U);
     const Box box = stage.overlay().child("banner").box();
     EXPECT_NEAR(box.x, bannerBox.x, 1);

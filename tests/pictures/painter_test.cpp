@@ -6,6 +6,8 @@
 #include <random>
 
 #include "fixture.h"
+#include "platform/pictures/display_list.h"
+#include "platform/pictures/prospects.h"
 
 namespace doors::platform {
 namespace {
@@ -130,9 +132,12 @@ TEST(Painter, RepaintingInPartGivesTheSamePictureAsPaintingAfresh) {
 }
 
 TEST(Painter, ViewsThatOverflowTheCacheAreDrawnAgainUnspoilt) {
-    std::string views;
+    // Fine stripes at a slant, which do not pack.
+    std::string views =
+        "<linearGradient id='stripes' x2='.02' y2='.01' spreadMethod='repeat'>"
+        "<stop stop-color='#f00'/><stop offset='1' stop-color='#0ff'/></linearGradient>";
     for (int frame = 1; frame <= 12; ++frame) {
-        views += numbered("<circle fill='#fff' cy='360' r='450' data-frames='", frame) +
+        views += numbered("<circle fill='url(#stripes)' cy='360' r='550' data-frames='", frame) +
                  numbered("' cx='", frame * 100) + "'/>";
     }
     Fixture fixture(views);
@@ -144,6 +149,36 @@ TEST(Painter, ViewsThatOverflowTheCacheAreDrawnAgainUnspoilt) {
         if (step % 4 != 0) continue;
         EXPECT_EQ(errorOf(painter, fixture.stage), 0) << step;
     }
+}
+
+TEST(Painter, WhatIsDrawnAheadIsWhatComesIntoSightLater) {
+    Fixture fixture(R"svg(
+        <g data-name='lid' transform='translate(100.3 50.7)'>
+            <circle data-frames='1' r='40' fill='#f00'/>
+            <g data-name='key' data-frames='2' transform='rotate(20)'><circle cx='30' r='50' fill='#0f0'/></g>
+        </g>
+        <circle data-name='panel' transform='translate(600.4 -400.2)' r='200' fill='#00f'/>
+        <circle data-name='hidden' cx='900' cy='500' r='70' fill='#ff0'/>)svg");
+    Clip& root = fixture.start();
+    root.child("hidden").setVisible(false);
+    const PixelBox screen{0, 0, 500, 300};
+    std::set<std::uint64_t> foreseen;
+    for (const auto& [shape, view] : prospectsOf(fixture.stage, screen)) {
+        for (const Entry& entry : displayListOf(*shape, view, screen)) foreseen.insert(entry.look);
+    }
+    Painter painter(screen.width, screen.height);
+    painter.paint(fixture.stage);
+    for (int steps = 0; painter.drawAhead(fixture.stage); ++steps) ASSERT_LT(steps, 10);
+    EXPECT_TRUE(painter.paint(fixture.stage).empty());
+
+    root.child("lid").gotoAndStop(2);
+    root.child("panel").setPosition({500, 333});
+    root.child("hidden").setVisible(true);
+    std::set<std::uint64_t> shown;
+    for (const Entry& entry : displayListOf(fixture.stage, screen)) shown.insert(entry.look);
+    EXPECT_EQ(shown, foreseen);
+    painter.paint(fixture.stage);
+    EXPECT_EQ(errorOf(painter, fixture.stage), 0);
 }
 
 TEST(Painter, TilesShowNoSeamWhereverTheyAreMoved) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <deque>
+#include <utility>
 
 #include "platform/pictures/painter.h"
 #include "tests/walkthroughs/player.h"
@@ -35,7 +36,7 @@ public:
         const Stopwatch watch;
         event();
         const bool painted = show();
-        const double took = watch.milliseconds();
+        const double took = watch.milliseconds() + std::exchange(heldUp_, 0);
         if (!painted || !game.room()) return;
 
         const std::string view = game.room()->plan().folder() + " " + std::string(game.room()->view());
@@ -47,6 +48,13 @@ public:
         for (auto* samples : {&room, &overall}) {
             (*samples)[kind].add(took, examined != 0 ? view + numbered(", panel of item ", examined) : view);
         }
+    }
+
+    /// Lets the painter draw ahead, for no longer than the game is idle. What runs over counts against the next event.
+    void idle(Millis time) {
+        const Stopwatch watch;
+        const auto over = [&] { return watch.milliseconds() - static_cast<double>(time.count()); };
+        while (over() < 0 && painter_.drawAhead(game.stage())) heldUp_ = std::max(over(), 0.0);
     }
 
     bool show() {
@@ -77,6 +85,7 @@ private:
     platform::Painter painter_{screenWidth, screenHeight};
     std::vector<std::uint32_t> surface_ = std::vector<std::uint32_t>(std::size_t{screenWidth} * screenHeight);
     std::deque<std::string> lately_;
+    double heldUp_ = 0;
 };
 
 class TimedPlayer final : public Player {
@@ -102,6 +111,7 @@ private:
         Stage& stage = game().stage();
         do {
             const Millis next = stage.tweening() ? std::min(time, stage.now() + screenFrame) : time;
+            if (!stage.tweening()) bench_.idle(next - stage.now());
             bench_.time([&] { stage.advanceTo(next); });
         } while (stage.now() < time);
     }
