@@ -98,10 +98,11 @@ Box measure(const std::set<const std::string*>& definitions, const std::string& 
     const RsvgRectangle viewport{0, 0, 1, 1};  // measuring draws, so the smaller the cheaper
     RsvgRectangle ink{};
     GError* error = nullptr;
-    const Document document = load(definitions, body);
+    constexpr double zoom = 8;  // at their own size, strokes of half a unit or less measure nothing
+    const Document document = load(definitions, transformed(body, Matrix::scaling(zoom, zoom)));
     const bool done = rsvg_handle_get_geometry_for_layer(document.get(), "#all", &viewport, &ink, nullptr, &error);
     check(done, error);
-    return {ink.x, ink.y, ink.width, ink.height};
+    return {ink.x / zoom, ink.y / zoom, ink.width / zoom, ink.height / zoom};
 }
 
 }  // namespace

@@ -54,6 +54,7 @@ TEST(Painter, PaintsWhatTheFormatSays) {
         {"<linearGradient id='paint'><stop stop-color='#0f0'/></linearGradient><use href='#painted'/>", 0x0000FF},
         {crowd + "</g>", 0x0000FF},
         {"<path d='M0 50H45' stroke='#fff' stroke-width='20'/>", 0xFFFFFF},
+        {"<path d='M0 1.25H2' fill='none' stroke='#fff' stroke-width='.3' transform='scale(40)'/>", 0xFFFFFF},
         {"<use href='#painted' data-name='a' opacity='.2'/>", 0x000033},
         {"<use href='#painted' data-frames='1' opacity='.2'/>", 0x000033},
         {"<use href='#painted' data-poses='1: opacity(.2)'/>", 0x000033},
