@@ -13,7 +13,7 @@ namespace doors::platform {
 namespace {
 
 /// The sizes of the two caches, in plain bitmaps of the screen. As sprites they hold about six times as many.
-constexpr std::size_t screensSeen = 4;
+constexpr std::size_t screensSeen = 5;
 constexpr std::size_t screensSpare = 1;
 constexpr std::size_t smallestScreenBytes = 3 << 20;
 /// Fewer pixels than this are not worth another thread.
