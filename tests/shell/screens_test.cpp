@@ -75,6 +75,18 @@ TEST_F(Shell, BackAsksBeforeQuittingAndStaysIfPressedDuringTheFade) {
     EXPECT_FALSE(game->device().musicPlaying);
 }
 
+TEST_F(Shell, NoLetsGoOfTheScreenAtOnceWhileTheDialogFades) {
+    game->stage().backKey();
+    const Point yes = game->stage().pointReaching(clip("gamesClose_mc.yes_btn")).value();
+    game->tap("gamesClose_mc.no_btn");
+    game->wait(699ms);
+    EXPECT_TRUE(clip("gamesClose_mc").shown());
+    game->tap(yes);
+    EXPECT_FALSE(game->device().ended);
+    game->tap("play_btn");
+    EXPECT_EQ(game->screen(), "levelpage");
+}
+
 TEST_F(Shell, TheOptionsPanelCoversTheRoomAndAsksForAnInterstitial) {
     enter(9);
     openOptions();
