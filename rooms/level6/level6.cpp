@@ -51,8 +51,9 @@ Action mirrorCopy() {
     return restore("mirror_mc", {{2, "b6"}, {3, "b7", {"stobj18"}}});
 }
 
+/// The picture, and its medallion: the note folded, then read, then spent on the mended picture.
 Action picture(const std::string& path) {
-    return restore(path, {{2, "a3"}, {3, "a18"}});
+    return {restore(path, {{2, "a3"}, {3, "a18"}}), restore(path + ".badge", {{2, "a2"}, {3, "a3"}})};
 }
 
 /// A drawer's lock can be looked at until it is open; from then on the drawer offers what it holds.
