@@ -175,6 +175,25 @@ TEST_F(Office, ThePicturesMedallionShowsTheNoteFoldedReadAndSpent) {
     EXPECT_EQ(medallions(), (std::vector{3, 3}));
 }
 
+TEST_F(Office, EveryViewThatShowsAThingShowsItAsItIs) {
+    struct Copy {
+        const char* view;
+        const char* path;
+    };
+    const std::vector<std::pair<const char*, std::vector<Copy>>> changes{
+        {"b1", {{"bg1", "draw1_mc1"}, {"z21", "draw1_mc1"}}},
+        {"a11", {{"bg1", "bdraw.drawmmc1"}, {"z3", "drawmmc1"}, {"z11", "drawmmc1"}}},
+        {"b4", {{"bg1", "window_mc.window_mc1"}, {"z19", "window_mc.window_mc1"}, {"z21", "window_mc.window_mc1"}}},
+    };
+    for (const auto& [flag, copies] : changes) {
+        player.playUntil(flag);
+        for (const Copy& copy : copies) {
+            player.goTo(copy.view);
+            EXPECT_EQ(player.clip(copy.path).frame(), 2) << copy.view << " " << copy.path;
+        }
+    }
+}
+
 TEST_F(Office, OnlyTheReaderBesideTheDoorLeadsToIt) {
     player.goTo("z21");
     const auto onDoor = [this](Point place) { return player.clip("door_mc1").toStage(place); };
