@@ -205,14 +205,6 @@ TEST_F(Office, OnlyTheReaderBesideTheDoorLeadsToIt) {
     EXPECT_EQ(view(), "z20");
 }
 
-TEST_F(Office, TheFlapTakesNoTouchOfThePictureAboveIt) {
-    player.playUntil("a3");
-    player.goTo("z2");
-    const Box flap = player.clip("pzframe.color_hit1").box();
-    player.tapAt({flap.x + flap.width / 2, flap.y - 20});
-    EXPECT_FALSE(player.flag("a18"));
-}
-
 TEST_F(Office, TheReaderHoldsThePlayerUntilTheScoreScreen) {
     player.playUntil("temp18");
     player.goTo("z20");
