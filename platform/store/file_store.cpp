@@ -1,10 +1,13 @@
 #include "platform/store/file_store.h"
 
 #include <fcntl.h>
+#include <locale.h>
+#include <stdlib.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
@@ -73,6 +76,83 @@ Json toJson(const Store::Value& value) {
     return whole ? Json(static_cast<std::int64_t>(number)) : Json(number);
 }
 
+bool inNumber(char c) {
+    return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
+}
+
+/// Read as JSON reads it, whatever the program's locale.
+bool beyondADouble(std::string_view number) {
+    static const locale_t plain = newlocale(LC_NUMERIC_MASK, "C", locale_t{});
+    return std::isinf(strtod_l(std::string(number).c_str(), nullptr, plain));
+}
+
+/// The code unit of the `\uXXXX` that the text begins with.
+std::optional<unsigned> escapedUnit(std::string_view text) {
+    unsigned unit = 0;
+    if (text.size() < 6 || !text.starts_with("\\u")) return std::nullopt;
+    const auto [end, error] = std::from_chars(text.data() + 2, text.data() + 6, unit, 16);
+    if (error != std::errc() || end != text.data() + 6) return std::nullopt;
+    return unit;
+}
+
+/// The JSON text that begins at `text`, up to its closing quote, with each half of a surrogate pair made U+FFFD.
+/// Sets `halved` if there was one. A text without an end is given as it stands.
+std::string_view::size_type takeText(std::string_view text, std::string& into, bool& halved) {
+    const auto isUnit = [](std::optional<unsigned> unit, unsigned from) {
+        return unit && *unit >= from && *unit <= from + 0x3ff;
+    };
+    std::size_t at = 1;
+    into += '"';
+    while (at < text.size() && text[at] != '"') {
+        if (text[at] != '\\') {
+            into += text[at++];
+            continue;
+        }
+        const auto unit = escapedUnit(text.substr(at));
+        const bool high = isUnit(unit, 0xD800);
+        if (!high && !isUnit(unit, 0xDC00)) {
+            into += text.substr(at, 2);
+            at += 2;
+        } else if (high && isUnit(escapedUnit(text.substr(at + 6)), 0xDC00)) {
+            into += text.substr(at, 12);
+            at += 12;
+        } else {
+            into += "\\ufffd";
+            halved = true;
+            at += 6;
+        }
+    }
+    if (at >= text.size()) return text.size();
+    into += '"';
+    return at + 1;
+}
+
+/// The JSON text with null in place of each number beyond a double and each text with half a surrogate pair, for
+/// which the parser would refuse the whole. A key with such a half keeps U+FFFD in its place.
+std::string withinRange(std::string_view json) {
+    std::string tame;
+    tame.reserve(json.size());
+    for (std::size_t at = 0; at < json.size();) {
+        if (json[at] == '"') {
+            std::string text;
+            bool halved = false;
+            at += takeText(json.substr(at), text, halved);
+            const std::size_t next = json.find_first_not_of(" \t\r\n", at);
+            const bool key = next != std::string_view::npos && json[next] == ':';
+            tame += halved && !key ? "null" : text;
+        } else if (json[at] == '-' || (json[at] >= '0' && json[at] <= '9')) {
+            std::size_t end = at;
+            while (end < json.size() && inNumber(json[end])) ++end;
+            const std::string_view number = json.substr(at, end - at);
+            tame += beyondADouble(number) ? "null" : number;
+            at = end;
+        } else {
+            tame += json[at++];
+        }
+    }
+    return tame;
+}
+
 /// Null or discarded if the file cannot be read, is too large or is not JSON.
 Json readJson(const fs::path& file) {
     std::error_code error;
@@ -80,7 +160,7 @@ Json readJson(const fs::path& file) {
     if (error || size > largestFile) return nullptr;
     std::string bytes(size, '\0');
     if (!std::ifstream(file, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return nullptr;
-    return Json::parse(bytes, nullptr, /*allow_exceptions=*/false);
+    return Json::parse(withinRange(bytes), nullptr, /*allow_exceptions=*/false);
 }
 
 }  // namespace

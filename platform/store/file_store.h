@@ -15,7 +15,8 @@ namespace doors::platform {
 class FileStore final : public Store {
 public:
     /// Reads `<folder>/<name>.json`. A file that holds no record is renamed to `<name>.json.bad1`, `.bad2` and so on.
-    /// Values that are neither numbers nor texts count as absent.
+    /// Values that are neither numbers nor texts count as absent, and so do numbers beyond a double and texts with
+    /// half a surrogate pair.
     FileStore(std::filesystem::path folder, std::string_view name);
 
     std::optional<Value> get(std::string_view key) const override;

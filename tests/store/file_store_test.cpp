@@ -56,10 +56,33 @@ TEST_F(FileStoreTest, ValuesOfOtherTypesAreAbsentAndTheRestIsKept) {
     EXPECT_EQ(store.get("kept"), Value(7.0));
 }
 
+TEST_F(FileStoreTest, AValueOutOfRangeIsAbsentAndTheRestIsKept) {
+    // Each is valid JSON, with a number that no double can hold or a text with half a surrogate pair.
+    const std::vector<std::string> members{
+        R"("a": 1e400)",      R"("a": -1e400)",     R"("a": )" + std::string(400, '9'), R"("a": [1, 1e400])",
+        R"("a": "\ud800")",   R"("a": "x\udc00y")", R"("a": "\ud800\ud800")",           R"("a": "\ud800\u0041")",
+        R"("a": "\ud800\n")", R"("a\ud800": 1)",
+    };
+    for (const std::string& member : members) {
+        write("Orrisk.json", "{" + member + R"(, "kept": "\\ud800 \ud83d\ude00"})");
+        const FileStore store = open();
+        EXPECT_EQ(store.get("a"), std::nullopt) << member;
+        EXPECT_EQ(store.get("kept"), Value("\\ud800 😀")) << member;
+        EXPECT_FALSE(fs::exists(folder / "Orrisk.json.bad1")) << member;
+    }
+}
+
 TEST_F(FileStoreTest, EachBadFileIsSetAsideUnderANameOfItsOwn) {
     const std::vector<std::string> badFiles{
-        "",       R"({"a": 1, "b": )",       std::string("\xff\0\x01junk", 7),
-        "[1, 2]", std::string(200'000, '['), R"({"a": 1, "b": ")" + std::string(2'000'000, 'x') + "\"}",
+        "",
+        R"({"a": 1, "b": )",
+        std::string("\xff\0\x01junk", 7),
+        "[1, 2]",
+        std::string(200'000, '['),
+        R"({"a": 1e400, )",
+        R"({"a": "\ud800)",
+        R"({"a": "\ud80x"})",
+        R"({"a": 1, "b": ")" + std::string(2'000'000, 'x') + "\"}",
     };
     for (const std::string& bytes : badFiles) {
         write("Orrisk.json", bytes);
