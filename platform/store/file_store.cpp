@@ -60,8 +60,10 @@ private:
 void replaceAtomically(const fs::path& folderPath, const fs::path& file, std::string_view bytes) {
     const Descriptor folder(folderPath, O_RDONLY | O_DIRECTORY);
     folder.lock();  // two running games share the draft's name
+    // Whatever stands at the draft's name, a link too, is removed and never opened.
     const fs::path draftPath = file.string() + ".new";
-    const Descriptor draft(draftPath, O_WRONLY | O_CREAT | O_TRUNC);
+    fs::remove(draftPath);
+    const Descriptor draft(draftPath, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
     draft.write(bytes);
     draft.sync();
     fs::rename(draftPath, file);

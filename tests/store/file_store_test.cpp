@@ -72,6 +72,24 @@ TEST_F(FileStoreTest, AValueOutOfRangeIsAbsentAndTheRestIsKept) {
     }
 }
 
+TEST_F(FileStoreTest, ALinkAtTheDraftsNameIsNeverFollowed) {
+    const fs::path data = folder / "data";
+    fs::create_directories(data);
+    write("target", "not the game's");
+    fs::create_symlink(folder / "target", data / "Orrisk.json.new");
+    FileStore store(data, "Orrisk");
+    store.set("a", 1.0);
+    store.flush();
+    EXPECT_EQ(read("target"), "not the game's");
+    EXPECT_EQ(FileStore(data, "Orrisk").get("a"), Value(1.0));
+
+    fs::create_symlink(folder / "nothing", data / "Orrisk.json.new");
+    store.set("a", 2.0);
+    store.flush();
+    EXPECT_FALSE(fs::exists(fs::symlink_status(folder / "nothing")));
+    EXPECT_EQ(FileStore(data, "Orrisk").get("a"), Value(2.0));
+}
+
 TEST_F(FileStoreTest, EachBadFileIsSetAsideUnderANameOfItsOwn) {
     const std::vector<std::string> badFiles{
         "",
