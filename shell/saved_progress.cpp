@@ -29,28 +29,45 @@ SavedProgress::SavedProgress(Store& store, Progress& progress) : sharedObj_(stor
 }
 
 void SavedProgress::loadcook() {
-    sharedObj_.set("strloc", static_cast<double>(progress_.strloc));
-    if (progress_.loc1) sharedObj_.set("loc1", *progress_.loc1);
-    if (progress_.loc2) sharedObj_.set("loc2", static_cast<double>(*progress_.loc2));
-    sharedObj_.flush();
+    languageUnsaved_ = true;
+    save();
 }
 
 void SavedProgress::incFunc(int lev) {
-    if (progress_.selectCnt < levelCount + 1) {
-        progress_.selectCnt = std::max(storedSelectCnt().value_or(progress_.selectCnt), lev + 1.0);
-        sharedObj_.set("selectCnt", progress_.selectCnt);
-    }
-    for (int level = 1; level <= levelCount; ++level) {
-        record(numbered("gameScore", level), progress_.result(level).gameScore);
-        record(numbered("timeCount", level), progress_.result(level).timeCount);
-    }
-    sharedObj_.flush();
+    if (progress_.selectCnt < levelCount + 1) progress_.selectCnt = std::max(progress_.selectCnt, lev + 1.0);
+    resultsUnsaved_ = true;
+    save();
 }
 
 void SavedProgress::final_refresh() {
     for (int level = 1; level <= levelCount; ++level) {
         reload(numbered("gameScore", level), progress_.result(level).gameScore);
         reload(numbered("timeCount", level), progress_.result(level).timeCount);
+    }
+}
+
+void SavedProgress::save() {
+    const bool written = sharedObj_.flush([this] {
+        if (languageUnsaved_) storeLanguage();
+        if (resultsUnsaved_) storeResults();
+    });
+    if (written) languageUnsaved_ = resultsUnsaved_ = false;
+}
+
+void SavedProgress::storeLanguage() {
+    sharedObj_.set("strloc", static_cast<double>(progress_.strloc));
+    if (progress_.loc1) sharedObj_.set("loc1", *progress_.loc1);
+    if (progress_.loc2) sharedObj_.set("loc2", static_cast<double>(*progress_.loc2));
+}
+
+void SavedProgress::storeResults() {
+    if (progress_.selectCnt < levelCount + 1) {
+        progress_.selectCnt = std::max(storedSelectCnt().value_or(progress_.selectCnt), progress_.selectCnt);
+        sharedObj_.set("selectCnt", progress_.selectCnt);
+    }
+    for (int level = 1; level <= levelCount; ++level) {
+        record(numbered("gameScore", level), progress_.result(level).gameScore);
+        record(numbered("timeCount", level), progress_.result(level).timeCount);
     }
 }
 

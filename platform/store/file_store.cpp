@@ -8,12 +8,14 @@
 
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 namespace doors::platform {
@@ -22,9 +24,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
+using namespace std::chrono_literals;
 
 /// A real record is below a kilobyte.
 constexpr std::uintmax_t largestFile = 256 * 1024;
+/// A save of another copy of the game holds the lock for less than this, unless its disk is stuck.
+constexpr std::chrono::milliseconds longestLockWait = 5ms;
 
 /// An open file or folder. Throws std::system_error.
 class Descriptor {
@@ -47,8 +52,16 @@ public:
     void sync() const {
         if (::fsync(fd_) != 0 && errno != EINVAL) fail();
     }
-    /// Holds until it is closed. A file system without locks does without.
-    void lock() const { ::flock(fd_, LOCK_EX); }
+    /// Holds until it is closed. False if another holds it. A file system without locks does without.
+    bool lock() const {
+        const auto giveUp = std::chrono::steady_clock::now() + longestLockWait;
+        while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+            if (errno != EWOULDBLOCK && errno != EINTR) return true;
+            if (std::chrono::steady_clock::now() > giveUp) return false;
+            std::this_thread::sleep_for(1ms);
+        }
+        return true;
+    }
 
 private:
     [[noreturn]] void fail() const { throw std::system_error(errno, std::generic_category(), path_.string()); }
@@ -57,10 +70,8 @@ private:
     int fd_;
 };
 
-void replaceAtomically(const fs::path& folderPath, const fs::path& file, std::string_view bytes) {
-    const Descriptor folder(folderPath, O_RDONLY | O_DIRECTORY);
-    folder.lock();  // two running games share the draft's name
-    // Whatever stands at the draft's name, a link too, is removed and never opened.
+/// Under the folder's lock. Whatever stands at the draft's name, a link too, is removed and never opened.
+void replaceAtomically(const Descriptor& folder, const fs::path& file, std::string_view bytes) {
     const fs::path draftPath = file.string() + ".new";
     fs::remove(draftPath);
     const Descriptor draft(draftPath, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
@@ -169,19 +180,8 @@ Json readJson(const fs::path& file) {
 
 FileStore::FileStore(fs::path folder, std::string_view name)
     : folder_(std::move(folder)), file_(folder_ / (std::string(name) + ".json")) {
-    std::error_code error;
-    if (fs::status(file_, error).type() == fs::file_type::not_found) return;
-
-    if (const Json record = readJson(file_); record.is_object()) {
-        for (const auto& [key, value] : record.items()) {
-            if (value.is_number()) values_[key] = value.get<double>();
-            if (value.is_string()) values_[key] = value.get<std::string>();
-        }
-        return;
-    }
-    badFileInPlace_ = true;
     try {
-        setBadFileAside();
+        reread();
     } catch (const std::system_error& failure) {
         std::clog << "store: cannot set an unreadable file aside: " << failure.what() << '\n';
     }
@@ -197,27 +197,57 @@ void FileStore::set(std::string_view key, Value value) {
     values_.insert_or_assign(std::string(key), std::move(value));
 }
 
-void FileStore::flush() {
+bool FileStore::flush(const std::function<void()>& change) {
+    std::optional<Descriptor> folder;
+    try {
+        fs::create_directories(folder_);
+        folder.emplace(folder_, O_RDONLY | O_DIRECTORY);
+        if (folder->lock()) {
+            reread();
+        } else {
+            std::clog << "store: not saved, as another program holds the lock on " << folder_
+                      << "; the next save tries again\n";
+            folder.reset();
+        }
+    } catch (const std::system_error& failure) {
+        std::clog << "store: cannot save: " << failure.what() << '\n';
+        folder.reset();
+    }
+    change();
+    if (!folder) return false;
+
     Json record = Json::object();
     for (const auto& [key, value] : values_) record[key] = toJson(value);
     try {
-        fs::create_directories(folder_);
-        if (badFileInPlace_) setBadFileAside();
-        replaceAtomically(folder_, file_, record.dump(2, ' ', false, Json::error_handler_t::replace) + '\n');
+        replaceAtomically(*folder, file_, record.dump(2, ' ', false, Json::error_handler_t::replace) + '\n');
+        return true;
     } catch (const std::system_error& failure) {
         std::clog << "store: cannot save: " << failure.what() << '\n';
+        return false;
     }
 }
 
-void FileStore::setBadFileAside() {
-    if (fs::exists(fs::symlink_status(file_))) {
-        const auto numbered = [this](int number) { return file_.string() + ".bad" + std::to_string(number); };
-        int number = 1;
-        while (fs::exists(fs::symlink_status(numbered(number)))) ++number;
-        fs::rename(file_, numbered(number));
-        std::clog << "store: an unreadable file was set aside as " << numbered(number) << '\n';
+// Nothing is written while an unreadable file stands in the way.
+void FileStore::reread() {
+    std::error_code error;
+    if (fs::status(file_, error).type() == fs::file_type::not_found) return;
+    if (const Json record = readJson(file_); record.is_object()) {
+        values_.clear();
+        for (const auto& [key, value] : record.items()) {
+            if (value.is_number()) values_[key] = value.get<double>();
+            if (value.is_string()) values_[key] = value.get<std::string>();
+        }
+        return;
     }
-    badFileInPlace_ = false;
+    setBadFileAside();
+}
+
+void FileStore::setBadFileAside() {
+    const auto numbered = [this](int number) { return file_.string() + ".bad" + std::to_string(number); };
+    int number = 1;
+    while (fs::exists(fs::symlink_status(numbered(number)))) ++number;
+    fs::rename(file_, numbered(number));
+    std::clog << "store: an unreadable file was set aside as " << numbered(number) << '\n';
 }
 
 }  // namespace doors::platform

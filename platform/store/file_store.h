@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -21,16 +22,18 @@ public:
 
     std::optional<Value> get(std::string_view key) const override;
     void set(std::string_view key, Value value) override;
-    /// Makes the folder if need be. Killed at any moment, it leaves the old record or the new one.
-    void flush() override;
+    /// Makes the folder if need be. Killed at any moment, it leaves the old record or the new one. Another copy of the
+    /// game that is saving holds a lock for a few milliseconds; one that holds it longer makes this flush give up.
+    bool flush(const std::function<void()>& change) override;
 
 private:
+    /// Takes the record from the file, if there is one. Throws std::system_error.
+    void reread();
     void setBadFileAside();
 
     std::filesystem::path folder_;
     std::filesystem::path file_;
     std::map<std::string, Value, std::less<>> values_;
-    bool badFileInPlace_ = false;  ///< nothing is written until it has been set aside
 };
 
 }  // namespace doors::platform
