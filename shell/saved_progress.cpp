@@ -21,9 +21,7 @@ std::optional<T> stored(const Store& store, std::string_view key) {
 }  // namespace
 
 SavedProgress::SavedProgress(Store& store, Progress& progress) : sharedObj_(store), progress_(progress) {
-    progress_.strloc = storedInt("strloc", languageCount).value_or(progress_.strloc);
-    progress_.loc1 = stored<std::string>(sharedObj_, "loc1");
-    progress_.loc2 = storedInt("loc2", languageCount);
+    readLanguage();
     progress_.selectCnt = storedSelectCnt().value_or(progress_.selectCnt);
     final_refresh();
 }
@@ -52,6 +50,16 @@ void SavedProgress::save() {
         if (resultsUnsaved_) storeResults();
     });
     if (written) languageUnsaved_ = resultsUnsaved_ = false;
+}
+
+// A language is taken whole or not at all. The flag picture has a frame for each language, in their order.
+void SavedProgress::readLanguage() {
+    const auto number = storedInt("strloc", languageCount);
+    const auto name = stored<std::string>(sharedObj_, "loc1");
+    if (!number || name != language(*number).shownName || storedInt("loc2", languageCount) != number) return;
+    progress_.strloc = *number;
+    progress_.loc1 = name;
+    progress_.loc2 = number;
 }
 
 void SavedProgress::storeLanguage() {

@@ -24,6 +24,7 @@ public:
 private:
     /// What a save could not write, the next one writes.
     void save();
+    void readLanguage();
     void storeLanguage();
     void storeResults();
     std::optional<int> storedInt(std::string_view key, int highest) const;

@@ -140,6 +140,31 @@ TEST_F(Shell, WinningTheLastOpenLevelOpensTheNext) {
     EXPECT_EQ(game->shell().lev(), 2);
 }
 
+TEST_F(Shell, AStoredLanguageIsTakenWholeOrNotAtAll) {
+    const std::vector<Record> partial{
+        {{"strloc", "5"}, {"loc1", "Deutsche"}, {"loc2", 5.0}},
+        {{"strloc", 5.0}, {"loc1", "Deutsche"}, {"loc2", 4.0}},
+        {{"strloc", 5.0}, {"loc1", "english"}, {"loc2", 5.0}},
+        {{"strloc", 5.0}, {"loc1", "Deutsch"}, {"loc2", 5.0}},
+        {{"strloc", 5.0}, {"loc1", "Deutsche"}},
+        {{"strloc", 5.0}, {"loc2", 5.0}},
+        {{"loc1", "Deutsche"}, {"loc2", 5.0}},
+    };
+    for (const Record& record : partial) {
+        restart(record);
+        EXPECT_EQ(label("combobox"), "english");
+        EXPECT_EQ(clip("combobox.flag").label(), "en");
+        EXPECT_EQ(label("play_btn"), "play");
+    }
+    for (int number = 1; number <= languageCount; ++number) {
+        const Language& whole = language(number);
+        const double stored = number;
+        restart({{"strloc", stored}, {"loc1", std::string(whole.shownName)}, {"loc2", stored}});
+        EXPECT_EQ(label("combobox"), whole.shownName);
+        EXPECT_EQ(clip("combobox.flag").label(), whole.flag);
+    }
+}
+
 /// A copy of the game with a store of its own, as a second program on the same machine has.
 struct Copy {
     explicit Copy(const std::filesystem::path& folder) : store(folder, settings::storeName) {}
