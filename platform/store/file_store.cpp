@@ -250,4 +250,19 @@ void FileStore::setBadFileAside() {
     std::clog << "store: an unreadable file was set aside as " << numbered(number) << '\n';
 }
 
+std::optional<Store::Value> UnsavedStore::get(std::string_view key) const {
+    const auto found = values_.find(key);
+    if (found == values_.end()) return std::nullopt;
+    return found->second;
+}
+
+void UnsavedStore::set(std::string_view key, Value value) {
+    values_.insert_or_assign(std::string(key), std::move(value));
+}
+
+bool UnsavedStore::flush(const std::function<void()>& change) {
+    change();
+    return false;
+}
+
 }  // namespace doors::platform

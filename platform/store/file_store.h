@@ -36,4 +36,16 @@ private:
     std::map<std::string, Value, std::less<>> values_;
 };
 
+/// For a machine with nowhere to keep files: the record lasts as long as the program.
+class UnsavedStore final : public Store {
+public:
+    std::optional<Value> get(std::string_view key) const override;
+    void set(std::string_view key, Value value) override;
+    /// Runs `change`, and writes nothing.
+    bool flush(const std::function<void()>& change) override;
+
+private:
+    std::map<std::string, Value, std::less<>> values_;
+};
+
 }  // namespace doors::platform
