@@ -1,16 +1,16 @@
 #include "platform/store/file_store.h"
 
 #include <fcntl.h>
-#include <locale.h>
-#include <stdlib.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
 #include <chrono>
+#include <clocale>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -178,6 +178,16 @@ Json readJson(const fs::path& file) {
 
 }  // namespace
 
+std::optional<Store::Value> RecordInMemory::get(std::string_view key) const {
+    const auto found = values_.find(key);
+    if (found == values_.end()) return std::nullopt;
+    return found->second;
+}
+
+void RecordInMemory::set(std::string_view key, Value value) {
+    values_.insert_or_assign(std::string(key), std::move(value));
+}
+
 FileStore::FileStore(fs::path folder, std::string_view name)
     : folder_(std::move(folder)), file_(folder_ / (std::string(name) + ".json")) {
     try {
@@ -185,16 +195,6 @@ FileStore::FileStore(fs::path folder, std::string_view name)
     } catch (const std::system_error& failure) {
         std::clog << "store: cannot set an unreadable file aside: " << failure.what() << '\n';
     }
-}
-
-std::optional<Store::Value> FileStore::get(std::string_view key) const {
-    const auto found = values_.find(key);
-    if (found == values_.end()) return std::nullopt;
-    return found->second;
-}
-
-void FileStore::set(std::string_view key, Value value) {
-    values_.insert_or_assign(std::string(key), std::move(value));
 }
 
 bool FileStore::flush(const std::function<void()>& change) {
@@ -248,16 +248,6 @@ void FileStore::setBadFileAside() {
     while (fs::exists(fs::symlink_status(numbered(number)))) ++number;
     fs::rename(file_, numbered(number));
     std::clog << "store: an unreadable file was set aside as " << numbered(number) << '\n';
-}
-
-std::optional<Store::Value> UnsavedStore::get(std::string_view key) const {
-    const auto found = values_.find(key);
-    if (found == values_.end()) return std::nullopt;
-    return found->second;
-}
-
-void UnsavedStore::set(std::string_view key, Value value) {
-    values_.insert_or_assign(std::string(key), std::move(value));
 }
 
 bool UnsavedStore::flush(const std::function<void()>& change) {

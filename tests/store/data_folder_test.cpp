@@ -45,7 +45,8 @@ TEST(DataFolder, ComesFromTheEnvironmentOrElseTheUserDatabase) {
              {"data", "/elsewhere", "/elsewhere/.local/share/game"},
              {"/data", "/elsewhere", "/data/game"},
          }) {
-        const Variable first("XDG_DATA_HOME", dataHome), second("HOME", homeVariable);
+        const Variable first("XDG_DATA_HOME", dataHome);
+        const Variable second("HOME", homeVariable);
         EXPECT_EQ(dataFolder("game"), folder)
             << (dataHome ? dataHome : "unset") << ", " << (homeVariable ? homeVariable : "unset");
     }
