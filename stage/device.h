@@ -22,8 +22,8 @@ public:
     /// In the record in memory. Only what `change` sets in a flush is saved.
     virtual void set(std::string_view key, Value value) = 0;
     /// Reads the record anew, with what other programs have saved, runs `change` on it and writes it whole or not at
-    /// all, while no other program saves. False if it was not written: then `change` was run on the record in memory,
-    /// and the next flush tries again.
+    /// all, while no other program saves. False if nothing was written: then `change` ran on the record in memory
+    /// alone, and what it set is saved only if a later flush sets it again.
     virtual bool flush(const std::function<void()>& change) = 0;
 };
 
