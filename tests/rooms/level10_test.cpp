@@ -63,6 +63,17 @@ TEST_F(Parlour, BeadsChangePlacesOnlyWithTheirNeighbours) {
     EXPECT_EQ(player.clip("s1").frame(), 1);
 }
 
+TEST_F(Parlour, BeadsThatLookAlikeDoNotChangePlacesNorSolveTheRingAgain) {
+    player.goTo("s17");
+    player.swapTiles("s", {1, 1, 1, 4, 4, 4, 3, 3, 3, 2, 2, 2}, rooms::rings(1, 12));
+    const int solved = game.interstitials();
+    player.tapEach("s", {1, 2});
+    EXPECT_EQ(game.interstitials(), solved);
+    player.settle();
+    EXPECT_EQ(view(), "s16");
+    EXPECT_EQ(game.interstitials(), solved);
+}
+
 TEST_F(Parlour, TheLetterBoardWantsAllFourTilesAndIsCompletedByWhicheverPartComesLast) {
     player.playUntil("v21");
     player.goTo("s20");
