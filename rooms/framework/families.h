@@ -120,6 +120,9 @@ struct Keypad {
     std::string acceptedFlag;
     std::string code;
     int maxDigits = 0;
+    /// A press that the full display no longer takes tries the code too, so a code typed before its gate opened is
+    /// taken at any further press. Otherwise it must be cleared and typed again.
+    bool triesWhenFull = false;
 };
 Action keypad(const Keypad& pad, const Solving& solving);
 

@@ -27,8 +27,10 @@ private:
     }
 
     void type(int digit) {
-        if (std::ssize(typed_) < pad_.maxDigits) typed_ += std::to_string(digit);
+        const bool taken = std::ssize(typed_) < pad_.maxDigits;
+        if (taken) typed_ += std::to_string(digit);
         part(pad_.display).setText(typed_);
+        if (!taken && !pad_.triesWhenFull) return;
         if (pad_.enterKey.empty()) return test();
         if (typed_ != pad_.code || !gateOpen()) return;
 

@@ -53,8 +53,10 @@ private:
         tile(number).raise();  // or its neighbours would cover the glow
     }
 
+    /// Two tiles that look alike have nothing to exchange.
     bool mayExchange(int first, int second) const {
-        if (board_.neighbours.empty()) return first != second;
+        if (tile(first).frame() == tile(second).frame()) return false;
+        if (board_.neighbours.empty()) return true;
         const std::vector<int>& allowed = board_.neighbours[static_cast<std::size_t>(first - 1)];
         return std::ranges::find(allowed, second) != allowed.end();
     }

@@ -11,8 +11,13 @@ Action chest() {
 }
 
 Action doorKeypad() {
-    const Keypad pad{
-        .keys = "s", .lowestDigit = 1, .display = "letter_txt", .clearKey = "clr", .code = "7319", .maxDigits = 4};
+    const Keypad pad{.keys = "s",
+                     .lowestDigit = 1,
+                     .display = "letter_txt",
+                     .clearKey = "clr",
+                     .code = "7319",
+                     .maxDigits = 4,
+                     .triesWhenFull = true};
     return atFrame(1, keypad(pad, {.gate = "nij", .onSolved = {set("hu"), freefun(2), goTo("s14")}}));
 }
 

@@ -118,7 +118,7 @@ std::vector<CloseUp> closeUps() {
         {"s11", "s10"},  // the drawer's lock
         {"s12", "bg1"},  // the photo in pieces
         {"s13", "bg1", {linkUntil("hita4", "s14", "openbutton"), box()}},
-        {"s14", "s13", restore("boxpuz", 2, "use11")},
+        {"s14", "s13", restore("boxpuz", {{2, "use11"}, {3, "ph21"}})},
         {"s16", "bg1", pillow()},
         {"s18", "bg1", hearth()},
         {"s19", "bg1", candles()},

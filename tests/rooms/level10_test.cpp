@@ -63,6 +63,17 @@ TEST_F(Parlour, BeadsChangePlacesOnlyWithTheirNeighbours) {
     EXPECT_EQ(player.clip("s1").frame(), 1);
 }
 
+TEST_F(Parlour, BeadsThatLookAlikeDoNotChangePlacesNorSolveTheRingAgain) {
+    player.goTo("s17");
+    player.swapTiles("s", {1, 1, 1, 4, 4, 4, 3, 3, 3, 2, 2, 2}, rooms::rings(1, 12));
+    const int solved = game.interstitials();
+    player.tapEach("s", {1, 2});
+    EXPECT_EQ(game.interstitials(), solved);
+    player.settle();
+    EXPECT_EQ(view(), "s16");
+    EXPECT_EQ(game.interstitials(), solved);
+}
+
 TEST_F(Parlour, TheLetterBoardWantsAllFourTilesAndIsCompletedByWhicheverPartComesLast) {
     player.playUntil("v21");
     player.goTo("s20");
@@ -78,6 +89,24 @@ TEST_F(Parlour, TheLetterBoardWantsAllFourTilesAndIsCompletedByWhicheverPartCome
     player.use(knob, "hitobj18");
     EXPECT_EQ(player.clip("fla").frame(), 2);
     EXPECT_EQ(game.interstitials(), before + 1);
+}
+
+TEST_F(Parlour, TheTilesIconShowsTheLettersInHandAndNoneThatAreOnTheBoard) {
+    const auto shown = [&] {
+        std::string letters;
+        for (const char* letter : {"h", "e", "l", "o"}) {
+            const Clip& tile = player.room().bar().icon(letterTiles).child(letter);
+            if (tile.visible() && tile.alpha() > 0) letters += letter;
+        }
+        return letters;
+    };
+    player.playUntil("v27");
+    EXPECT_EQ(shown(), "ho");
+    player.playUntil("v22");
+    EXPECT_EQ(shown(), "helo");
+    player.playUntil("use18");
+    player.use(letterTiles, "hitobj20");
+    EXPECT_EQ(shown(), "hlo");
 }
 
 TEST_F(Parlour, TheCasketIsTurnedBackAtACloseAndKeptUntilItsTileIsTaken) {

@@ -120,6 +120,21 @@ TEST_F(TerracedHouse, TheDoorWantsBothHalvesOfItsCodeBeforeTheGreenKey) {
     EXPECT_FALSE(player.canTap("n1"));
 }
 
+TEST_F(TerracedHouse, ADoorCodeTypedBeforeTheBookIsOpenedMustBeClearedAndTypedAgain) {
+    player.playUntil("ph35");
+    player.goTo("s20");
+    player.tapEach("n", doorCode);
+    player.play(press(book, "panel2_mc.book1", "ph22"));
+    player.closePanel();
+    ASSERT_EQ(view(), "s20");
+    player.tap("n1");
+    EXPECT_EQ(display(), "358146");
+    EXPECT_FALSE(player.flag("ph40"));
+    player.tap("clear_mc");
+    player.tapEach("n", doorCode);
+    EXPECT_EQ(display(), "Enter");
+}
+
 TEST_F(TerracedHouse, TheHallRestsWithThePencilInTheCatch) {
     player.playUntil("ph26");
     player.goTo("pg2");

@@ -77,13 +77,16 @@ TEST_F(Chamber, BackReturnsTheUnfinishedPhotoAndWaitsForTheLastPiece) {
     EXPECT_TRUE(player.canTap("backbtn"));
 }
 
-TEST_F(Chamber, TheLidCoversTheStartKeyUntilTheButtonIsFittedAndPressed) {
+TEST_F(Chamber, TheLidCoversTheStartKeyUntilTheButtonIsFittedAndPressedAndThenStaysOpen) {
     player.goTo("s14");
     EXPECT_FALSE(player.canTap("puzzlec4.puz.button1"));
     player.playUntil("use11");
     EXPECT_FALSE(player.canTap("puzzlec4.puz.button1"));
     player.tap("boxpuz.butpress");
     EXPECT_TRUE(player.canTap("puzzlec4.puz.button1"));
+    player.enterAfresh();
+    EXPECT_TRUE(player.canTap("puzzlec4.puz.button1"));
+    EXPECT_FALSE(player.canTap("boxpuz.butpress"));
 }
 
 TEST_F(Chamber, AWrongLampStartsTheOrderOverAndNoneAnswersAfterTheLast) {

@@ -40,7 +40,7 @@ void setClock(Player& player) {
 
 void repeatLamps(Player& player) {
     player.enterAfresh();
-    player.tap("boxpuz.butpress");
+    if (!player.flag("ph21")) player.tap("boxpuz.butpress");
     player.tapEach("puzzlec4.puz.k", watchLamps(player));
 }
 
