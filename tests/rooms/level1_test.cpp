@@ -52,6 +52,10 @@ TEST_F(Bedroom, TheCabinetShutsOnlyWhenEmptyAndLeavesTheRingInReach) {
     player.tap("rdoor_mc.closedr");
     EXPECT_FALSE(player.flag("ph25"));
     player.tap("rdoor_mc.object8");
+    for (const Point inside : {Point{25, -236}, Point{-24, -240}, Point{0, -110}}) {
+        player.tapAt(player.clip("rdoor_mc").toStage(inside));
+    }
+    EXPECT_FALSE(player.flag("ph25")) << "a tap on what stands inside shut the cabinet";
     player.tap("rdoor_mc.closedr");
     player.enterAfresh();
     EXPECT_EQ(player.clip("rdoor_mc").frame(), 3);
