@@ -12,7 +12,9 @@ void yesFunclose1(Device& device) {
     device.quit();
 }
 
+// It lets go of the screen at once: only its picture fades.
 void noFunclose1(Clip& dialog) {
+    dialog.setTouchable(false);
     dialog.tween({.alpha = 0}, 700ms, [&dialog] {
         dialog.setVisible(false);
         dialog.setPosition(parkedPlace);
@@ -31,6 +33,7 @@ void showExitDialog(Clip& dialog) {
     dialog.stopTween();
     dialog.setAlpha(1);
     dialog.setVisible(true);
+    dialog.setTouchable(true);
     dialog.setPosition(shownPlace);
 }
 

@@ -43,6 +43,7 @@ private:
     void interAdFun() override;
     void coverOptions(bool covered) override { root().child("ophide").setVisible(covered); }
     void hideOptions() override { root().child("options").setVisible(false); }
+    void lockOptions() override { options_.lock(); }
     void showScreen(std::string_view label) override { root().gotoAndStop(label); }
 
     Clip& root() const { return stage_.root(); }

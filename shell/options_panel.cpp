@@ -14,12 +14,14 @@ constexpr Millis slideTime = 500ms;
 }  // namespace
 
 void OptionsPanel::enter(Clip& root, int lev) {
+    locked_ = false;
     root.child("options").on(Input::click, [this, &root, lev] { optionsFunc(root, lev); });
     // However the screen is left, even by a room that is won under the open panel.
     root.child("optionsPanel").onRemoved([this, &root] { holdRoom(root, false); });
 }
 
 void OptionsPanel::optionsFunc(const Clip& root, int lev) {
+    if (locked_) return;
     host_.interAdFun();
     holdRoom(root, true);
     Clip& panel = root.child("optionsPanel");
@@ -44,10 +46,12 @@ void OptionsPanel::walkFun(int lev) const {
 }
 
 void OptionsPanel::menuFunc() const {
+    if (locked_) return;
     host_.showScreen(screens::playPage);
 }
 
 void OptionsPanel::optionsLevSel() const {
+    if (locked_) return;
     host_.showScreen(screens::levelpage);
 }
 

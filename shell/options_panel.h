@@ -14,6 +14,8 @@ public:
 
     /// Sets the button and the closed panel up, for a visit to level `lev`.
     void enter(Clip& root, int lev);
+    /// The button opens the panel no more, and an open panel leaves the room no more, until the next visit.
+    void lock() { locked_ = true; }
 
 private:
     void optionsFunc(const Clip& root, int lev);
@@ -29,6 +31,7 @@ private:
     rooms::RoomHost& host_;
     LevelTimers& timers_;
     Music& music_;
+    bool locked_ = false;
 };
 
 }  // namespace doors::shell

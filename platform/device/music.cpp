@@ -4,6 +4,8 @@
 #include <SDL_mixer.h>
 
 #include <iostream>
+#include <mutex>
+#include <thread>
 
 namespace doors::platform {
 
@@ -42,30 +44,47 @@ private:
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> track_{nullptr, Mix_FreeMusic};
 };
 
-Music::Music() = default;
-Music::~Music() = default;
+/// What the music and its opener share. It lives as long as either of them.
+struct Music::Shared {
+    std::mutex mutex;
+    std::string_view wanted;
+    std::unique_ptr<Mixer> mixer;  ///< null until the device is open
+    bool opening = false;
+    bool ended = false;  ///< the music has gone
+};
+
+Music::Music() : shared_(std::make_shared<Shared>()) {}
+
+Music::~Music() {
+    const std::scoped_lock lock(shared_->mutex);
+    shared_->ended = true;
+    shared_->mixer.reset();
+}
 
 void Music::play(std::string_view file) {
-    const std::scoped_lock lock(mutex_);
-    wanted_ = file;
-    if (mixer_) {
-        mixer_->play(file);
-    } else if (!file.empty() && !opener_.joinable()) {
-        opener_ = std::jthread([this] {
-            open();
+    const std::scoped_lock lock(shared_->mutex);
+    shared_->wanted = file;
+    if (shared_->mixer) {
+        shared_->mixer->play(file);
+    } else if (!file.empty() && !shared_->opening) {
+        shared_->opening = true;
+        std::thread([shared = shared_] {
+            open(*shared);
             SDL_TLSCleanup();  // SDL does this only for threads of its own
-        });
+        }).detach();
     }
 }
 
-void Music::open() {
+void Music::open(Shared& shared) {
     if (Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, channels, bufferFrames, nullptr, /*allowed_changes=*/0) != 0) {
         std::clog << "music: playing without sound: " << Mix_GetError() << '\n';
         return;
     }
-    const std::scoped_lock lock(mutex_);
-    mixer_ = std::make_unique<Mixer>();
-    mixer_->play(wanted_);
+    const std::scoped_lock lock(shared.mutex);
+    // Too late: the game is ending, and SDL closes the device with the rest.
+    if (shared.ended) return;
+    shared.mixer = std::make_unique<Mixer>();
+    shared.mixer->play(shared.wanted);
 }
 
 }  // namespace doors::platform

@@ -2,14 +2,13 @@
 #pragma once
 
 #include <memory>
-#include <mutex>
 #include <string_view>
-#include <thread>
 
 namespace doors::platform {
 
-/// Opens the sound device at the first play, in the background, since a sound server can be slow to answer.
-/// Without a device it stays silent.
+/// Opens the sound device at the first play, in the background, since a sound server can be slow to answer, or never
+/// answer at all. Without a device it stays silent. Its end never waits for the opening: the opener is left to the end
+/// of the process, and touches nothing of the music that has gone.
 class Music {
 public:
     Music();
@@ -23,13 +22,11 @@ public:
 
 private:
     class Mixer;
+    struct Shared;
 
-    void open();
+    static void open(Shared& shared);
 
-    std::mutex mutex_;
-    std::string_view wanted_;
-    std::unique_ptr<Mixer> mixer_;  ///< null until the device is open
-    std::jthread opener_;
+    std::shared_ptr<Shared> shared_;
 };
 
 }  // namespace doors::platform

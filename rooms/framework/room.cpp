@@ -60,6 +60,7 @@ void Room::startGame() {
 void Room::win() {
     if (won_) return;
     won_ = true;
+    host_.lockOptions();
     const Ending& ending = plan_.ending;
     for (const Guard guard : ending.winGuard) guards_.hold(guard, clip_);
     views_.hideViewArrow();

@@ -21,6 +21,8 @@ public:
     virtual void coverOptions(bool covered) = 0;
     /// Hides `options`, the options button, for the rest of this visit.
     virtual void hideOptions() = 0;
+    /// The room is won: for the rest of this visit neither the options button nor an open panel leads anywhere.
+    virtual void lockOptions() = 0;
     /// Leaves the room for "escapepage" or "scorepage".
     virtual void showScreen(std::string_view label) = 0;
 };

@@ -18,7 +18,17 @@ platform::PixelBox pixelsOf(const Box& onStage) {
     return {whole(box.x), whole(box.y), whole(box.width), whole(box.height)};
 }
 
+std::vector<std::string> withSettings(std::vector<std::string> command, const std::vector<std::string>& environment) {
+    command.insert(command.end() - 1, environment.begin(), environment.end());  // in place of the defaults
+    return command;
+}
+
 }  // namespace
+
+RealGame::RealGame(const std::vector<std::string>& environment)
+    : program(withSettings(screen.command(GAME_PROGRAM, data.path(), "none"), environment)) {
+    twin.finishLoading();
+}
 
 void RealGame::click(std::string_view path) {
     const std::optional<Point> place = twin.stage().pointReaching(twin.clip(path));

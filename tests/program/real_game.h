@@ -20,7 +20,8 @@ public:
     static constexpr int width = 1024;
     static constexpr int height = 768;
 
-    RealGame() { twin.finishLoading(); }
+    /// With these settings of the environment besides, such as "SDL_AUDIODRIVER=alsa".
+    explicit RealGame(const std::vector<std::string>& environment = {});
 
     /// Clicks the clip with that path from the root.
     void click(std::string_view path);
@@ -32,7 +33,7 @@ public:
 
     ScratchFolder data;
     VirtualScreen screen{width, height};
-    Process program{screen.command(GAME_PROGRAM, data.path(), "none")};
+    Process program;
     HeadlessGame twin;
 
 private:

@@ -30,6 +30,47 @@ TEST_P(EveryRoom, IsEscapedAndScoredAfterItsDelays) {
     EXPECT_EQ((game.stage().now() - player.wonAt().value()).count(), player.walkthrough().endDelay.count());
 }
 
+/// Once the room is won, keeps pressing the options button, and the level select of the panel if it opens.
+class Impatient : public Player {
+public:
+    using Player::Player;
+
+    void drag(const std::vector<Point>& path) override {
+        Player::drag(path);
+        pester();
+    }
+
+protected:
+    void advanceTo(Millis time) override {
+        do {
+            Player::advanceTo(std::min(time, game().stage().now() + 10ms));
+            pester();
+        } while (game().stage().now() < time);
+    }
+
+private:
+    void pester() {
+        for (const char* button : {"options", "optionsPanel.levelSelectBtn"}) {
+            if (!game().room() || !room().won()) return;
+            if (game().stage().pointReaching(game().clip(button))) game().tap(button);
+        }
+    }
+};
+
+TEST_P(EveryRoom, StaysWonWhateverIsPressedOnTheOptions) {
+    const int level = GetParam();
+    MemoryStore store;
+    HeadlessGame game({.store = &store});
+    Impatient player(game, level);
+    player.escape();
+    EXPECT_EQ(game.screen(), level == shell::levelCount ? "scorepage" : "escapepage");
+    const shell::LevelResult result = game.shell().progress().result(level);
+    EXPECT_GT(result.gameScore, 0);
+    EXPECT_EQ(store.flushed().contains(numbered("gameScore", level)), level < shell::levelCount);
+    game.wait(3s);
+    EXPECT_EQ(game.shell().progress().result(level).timeCount, result.timeCount);
+}
+
 int fromEnvironment(const char* name, int otherwise) {
     const char* value = std::getenv(name);
     return value ? std::stoi(value) : otherwise;

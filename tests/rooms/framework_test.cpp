@@ -40,7 +40,7 @@ TEST_F(HeldItemMode, ASecondExamineItemOpensNoSecondPanel) {
     EXPECT_TRUE(game.stage().pointReaching(game.clip("options")));
 }
 
-TEST_F(HeldItemMode, ARoomLeftBeforeItsScoreIsTakenDoesNothingMore) {
+TEST_F(HeldItemMode, ARoomWonWhileThePanelSlidesAwayCannotBeLeftBeforeItsScore) {
     player.playUntil("ph21");
     game.tap("options");
     game.wait(500ms);
@@ -48,8 +48,8 @@ TEST_F(HeldItemMode, ARoomLeftBeforeItsScoreIsTakenDoesNothingMore) {
     player.tap("kdr_mc.ky_mc");
     game.tap("optionsPanel.levelSelectBtn");
     game.wait(5s);
-    EXPECT_EQ(game.screen(), "levelpage");
-    EXPECT_EQ(game.shell().progress().result(1).gameScore, 0);
+    EXPECT_EQ(game.screen(), "escapepage");
+    EXPECT_GT(game.shell().progress().result(1).gameScore, 0);
 }
 
 TEST_F(SlidingPanels, AClueUsedUpUnderItsOpenPanelDoesNotComeBack) {

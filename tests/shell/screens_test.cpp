@@ -75,6 +75,18 @@ TEST_F(Shell, BackAsksBeforeQuittingAndStaysIfPressedDuringTheFade) {
     EXPECT_FALSE(game->device().musicPlaying);
 }
 
+TEST_F(Shell, NoLetsGoOfTheScreenAtOnceWhileTheDialogFades) {
+    game->stage().backKey();
+    const Point yes = game->stage().pointReaching(clip("gamesClose_mc.yes_btn")).value();
+    game->tap("gamesClose_mc.no_btn");
+    game->wait(699ms);
+    EXPECT_TRUE(clip("gamesClose_mc").shown());
+    game->tap(yes);
+    EXPECT_FALSE(game->device().ended);
+    game->tap("play_btn");
+    EXPECT_EQ(game->screen(), "levelpage");
+}
+
 TEST_F(Shell, TheOptionsPanelCoversTheRoomAndAsksForAnInterstitial) {
     enter(9);
     openOptions();
@@ -123,12 +135,18 @@ TEST_F(Shell, MutedMusicStaysOffThroughTheTitleMenuAndAChangeOfFocus) {
     EXPECT_TRUE(game->device().musicPlaying);
 }
 
-TEST_F(Shell, ARoomWonUnderTheOpenPanelLeavesNothingBlockedOrPaused) {
+TEST_F(Shell, ARoomWonUnderTheOpenPanelIsScoredAndLeavesNothingBlockedOrPaused) {
     enter(1);
-    takeExit();
-    game->tap("options");
+    game->wait(2s);
+    takeExit("slowExit");
+    openOptions();
+    game->wait(slowExitTime - 500ms);
+    ASSERT_TRUE(game->room()->won());
+    game->tap("optionsPanel.levelSelectBtn");
+    game->tap("optionsPanel.menuBtn");
     game->wait(winTime);
     EXPECT_EQ(game->screen(), "escapepage");
+    EXPECT_GT(game->shell().progress().result(1).gameScore, 0);
     enter(2);
     game->wait(3s);
     EXPECT_EQ(seconds(2), 3);

@@ -11,6 +11,7 @@ constexpr File tinyRoomFile{"tiny/room.svg", R"(<svg xmlns="http://www.w3.org/20
   <g id="room"><g data-frames="1" data-label="bg1">
     <rect id="tile" width="1130" height="720" fill="#468"/>
     <rect data-name="exit" x="500" y="200" width="200" height="400" fill="#a44"/>
+    <rect data-name="slowExit" x="800" y="200" width="200" height="400" fill="#a84"/>
   </g></g>
 </svg>)"};
 
@@ -32,11 +33,13 @@ private:
     platform::SvgPictures pictures_{files_};
 };
 
-rooms::RoomPlan tinyRoom(int level, Millis winTime) {
+rooms::RoomPlan tinyRoom(int level, Millis winTime, Millis slowExitTime) {
     const bool last = level == levelCount;
     return {
         .level = level,
-        .mainViews = {{.label = "bg1", .restore = rooms::onPress("exit", rooms::win())}},
+        .mainViews = {{.label = "bg1",
+                       .restore = {rooms::onPress("exit", rooms::win()),
+                                   rooms::onPress("slowExit", rooms::after(slowExitTime, rooms::win()))}}},
         .ending = {.order = rooms::WonOrder::delayFirst,
                    .firstDelay = winTime / 2,
                    .secondDelay = winTime / 2,
@@ -52,7 +55,7 @@ void Shell::restart(MemoryStore::Record record) {
     static std::map<int, rooms::RoomPlan> plans;
     std::vector<const rooms::RoomPlan*> rooms;
     for (int level = 1; level <= levelCount; ++level) {
-        rooms.push_back(&plans.try_emplace(level, tinyRoom(level, winTime)).first->second);
+        rooms.push_back(&plans.try_emplace(level, tinyRoom(level, winTime, slowExitTime)).first->second);
     }
     game.reset();
     store.emplace(std::move(record));
@@ -70,8 +73,8 @@ void Shell::openOptions() {
     game->wait(500ms);
 }
 
-void Shell::takeExit() {
-    game->tap(game->room()->clip().child("exit").path());
+void Shell::takeExit(std::string_view exit) {
+    game->tap(game->room()->clip().child(exit).path());
 }
 
 void Shell::play(int level, Millis time) {

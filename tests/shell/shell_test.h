@@ -17,6 +17,8 @@ class Shell : public testing::Test {
 protected:
     /// From taking the exit to the score screen. The score is taken half way.
     static constexpr Millis winTime = 200ms;
+    /// From taking the slow exit to the start of the room-won sequence.
+    static constexpr Millis slowExitTime = 1s;
 
     Shell() { restart({}); }
 
@@ -32,7 +34,7 @@ protected:
     void chooseLanguage(int number);
     void enter(int level) { game->enterLevel(level); }
     void openOptions();
-    void takeExit();
+    void takeExit(std::string_view exit = "exit");
     /// Wins the level after that time in its room, and waits for the score screen.
     void play(int level, Millis time);
     void enterClosingScreen();

@@ -77,7 +77,9 @@ private:
         if (!game_.stage().pointReaching(game_.clip("options"))) return;
         ask();
         player_.wait(550ms);
-        if (const Clip* button = game_.stage().root().find(decline); button && button->shown()) game_.tap(decline);
+        // A won room opens no panel.
+        if (const Clip* button = game_.stage().root().find(decline); button && game_.stage().pointReaching(*button))
+            game_.tap(decline);
         player_.wait(750ms);
     }
 

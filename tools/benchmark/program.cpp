@@ -125,12 +125,15 @@ void measureProgram(const std::string& program) {
     const VirtualScreen screen(screenWidth, screenHeight);
     Running real(screen, program);
     measureIdling(real);
-    for (int round = 1; round <= 2; ++round) {
+    // Whatever grows with play shows between the second round and the last.
+    constexpr int rounds = 10;
+    for (int round = 1; round <= rounds; ++round) {
         for (const rooms::RoomPlan* plan : rooms::allRooms()) {
             real.enterLevel(plan->level);
             ClickingPlayer player(real, plan->level);
             lookAround(player);
         }
+        if (round > 2 && round < rounds) continue;
         std::printf("resident after round %d through every room's hotspots: %.0f MB\n", round,
                     real.residentMegabytes());
         std::fflush(stdout);
