@@ -6,6 +6,8 @@
 
 namespace doors::shell {
 
+/// Another copy of the game may save into the same store meanwhile: what it saved is kept, and its first score and
+/// time of a level are the first for this copy too.
 class SavedProgress {
 public:
     /// Reads what the store holds into `progress`.
@@ -14,12 +16,17 @@ public:
     /// Saves the chosen language.
     void loadcook();
     /// Saves after level `lev` is won. The first score and time recorded for a level stay for good, and replace
-    /// the working copies.
+    /// the working copies; the open levels are the most that either this copy or the store knows of.
     void incFunc(int lev);
     /// Brings the scores and times back to those recorded.
     void final_refresh();
 
 private:
+    /// What a save could not write, the next one writes.
+    void save();
+    void readLanguage();
+    void storeLanguage();
+    void storeResults();
     std::optional<int> storedInt(std::string_view key, int highest) const;
     std::optional<double> storedSelectCnt() const;
     void reload(std::string_view key, int& value) const;
@@ -27,6 +34,8 @@ private:
 
     Store& sharedObj_;
     Progress& progress_;
+    bool languageUnsaved_ = false;
+    bool resultsUnsaved_ = false;
 };
 
 }  // namespace doors::shell

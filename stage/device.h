@@ -1,6 +1,7 @@
 // All that the game asks of the machine it runs on. A port to another device fulfils these and feeds a Stage.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,16 +12,19 @@
 
 namespace doors {
 
-/// A record of named values that outlives the program.
+/// A record of named values that outlives the program. Other programs may save into it meanwhile.
 class Store {
 public:
     using Value = std::variant<double, std::string>;
 
     virtual ~Store() = default;
     virtual std::optional<Value> get(std::string_view key) const = 0;
+    /// In the record in memory. Only what `change` sets in a flush is saved.
     virtual void set(std::string_view key, Value value) = 0;
-    /// Writes the record whole or not at all. After a failure the next flush tries again.
-    virtual void flush() = 0;
+    /// Reads the record anew, with what other programs have saved, runs `change` on it and writes it whole or not at
+    /// all, while no other program saves. False if nothing was written: then `change` ran on the record in memory
+    /// alone, and what it set is saved only if a later flush sets it again.
+    virtual bool flush(const std::function<void()>& change) = 0;
 };
 
 class Advertising {

@@ -3,10 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <iostream>
 
+#include "platform/store/data_folder.h"
 #include "platform/store/file_store.h"
 
 namespace doors::platform {
@@ -15,16 +14,6 @@ namespace {
 
 /// SDL holds some screen savers off only while it is asked for events now and then.
 constexpr Millis longestSleep = 15s;
-
-/// Where SDL_GetPrefPath() would put it; but that gives no path while the folder cannot be made.
-std::filesystem::path dataFolder() {
-    const auto variable = [](const char* name) {
-        const char* value = std::getenv(name);
-        return std::filesystem::path(value ? value : "");
-    };
-    const std::filesystem::path chosen = variable("XDG_DATA_HOME");
-    return (chosen.is_absolute() ? chosen : variable("HOME") / ".local/share") / "thirteen-doors";
-}
 
 bool isBackKey(const SDL_KeyboardEvent& key) {
     return !key.repeat && (key.keysym.sym == SDLK_ESCAPE || key.keysym.sym == SDLK_AC_BACK);
@@ -121,7 +110,14 @@ std::string_view SdlDevice::file(std::string_view path) const {
 
 Store& SdlDevice::openStore(std::string_view name) {
     std::unique_ptr<Store>& store = stores_[std::string(name)];
-    if (!store) store = std::make_unique<FileStore>(dataFolder(), name);
+    if (store) return *store;
+    // Where SDL_GetPrefPath() would put it; but that gives no path while the folder cannot be made.
+    if (const auto folder = dataFolder("thirteen-doors")) {
+        store = std::make_unique<FileStore>(*folder, name);
+    } else {
+        std::clog << "store: there is no home folder, so progress is not saved\n";
+        store = std::make_unique<UnsavedStore>();
+    }
     return *store;
 }
 

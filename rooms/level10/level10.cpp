@@ -54,7 +54,7 @@ Action fillLetterBoard(const std::string& part) {
 }
 
 UsePair placeTile(int socket, const std::string& letter) {
-    const Action spendTile{spendPiece(), when(equals("ggcout", 0), useUp())};
+    const Action spendTile{spendPiece(), inIcon(letterTiles, hide(letter)), when(equals("ggcout", 0), useUp())};
     return {letterTiles, socket, {spendTile, fillLetterBoard(letter)}, "ggvar"};
 }
 
@@ -62,7 +62,10 @@ Inventory inventory() {
     return {
         .itemCount = 27,
         .stack = Stack{.item = letterTiles,
-                       .pieces = {{"object18", "v18"}, {"object21", "v21"}, {"object22", "v22"}, {"object27", "v27"}},
+                       .pieces = {{"object18", "v18", "h"},
+                                  {"object21", "v21", "e"},
+                                  {"object22", "v22", "l"},
+                                  {"object27", "v27", "o"}},
                        .countText = "butt_txt"},
         .uses = {{between(firstPiece, lastPiece), between(1, boardPlaces), placePiece()},
                  starts(bulb, 17, "lamp"),

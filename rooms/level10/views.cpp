@@ -42,7 +42,6 @@ Action doorWall() {
             restore("hqt", 3, {"v4", "v27"}),
             restore("butty1", 3, "v24"),
             restore("npz1", 3, "v23"),
-            restore("ploo", 2, "hf"),
             restore("door", 7, "usepl")};
 }
 
@@ -76,18 +75,16 @@ std::vector<CloseUp> closeUps() {
         {"s8", "bg1", offer("object14")},                   // the cat
         {"s9", "bg1", restore("plo", 2, "hf")},
         {"s10", "bg1", {offer("object15"), jarCopy}},  // the tea set
-        {"s11",
-         "bg1",
-         {restore("jarfl", 2, "kgl"), loose("ffl", 15), restore("hdra", leftSideboard), rightDoorCopy, lamp("lmp4")}},
+        {"s11", "bg1", {restore("jarfl", 2, "kgl"), loose("ffl", 15), restore("hdra", leftSideboard), rightDoorCopy}},
         {"s12", "bg1", {linkUntil("hita2", "s32", "fm"), placedPieces("n.i.q"), restore("n", 2, "fm")}},
-        {"s14", "bg1", {targetUntil("hitobj17", "use17"), lamp("lamp"), jarCopy}},
+        {"s14", "bg1", {targetUntil("hitobj17", "use17"), lamp("lamp")}},
         {"s16",
          "bg1",
          {linkUntil("hita4", "s17", "sml"), restore("dra", leftSideboard), loose("clu6", 15), rightDoorCopy, jarCopy}},
         {"s17", "s16"},
-        {"s18", "bg1", letterBoard("flaa1")},  // the night print
+        {"s18", "bg1"},  // the night print
         {"s20", "bg1", {targetsUntilUsed("hitobj", 18, 22), letterBoard("fla")}},
-        {"s21", "bg1", {linkUntil("hita24", "s22", "np"), restore("npz", sideCabinet), restore("ploo", 2, "hf")}},
+        {"s21", "bg1", {linkUntil("hita24", "s22", "np"), restore("npz", sideCabinet)}},
         {"s22", "s21"},
         {"s23", "bg1", {linkUntil("hita25", "s24", "sodabut"), restore("butty", commode), offer("object7")}},
         {"s24", "s23"},
@@ -95,7 +92,7 @@ std::vector<CloseUp> closeUps() {
         {"s26",
          "bg1",
          {linkUntil("hita26", "s27", "smg"), restore("kj", rightSideboard), loose("vjj", 15), loose("clu3", 16),
-          restore("dr2a", 3, {"v1", "v21"}), jarCopy}},
+          restore("dr2a", 3, {"v1", "v21"})}},
         {"s27", "s26"},
         {"s28", "bg1", {linkUntil("hita27", "s29", "black"), restore("blk", 2, "black"), loose("clu5", 14)}},
         {"s29", "s28"},

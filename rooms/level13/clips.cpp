@@ -117,6 +117,7 @@ Classes classes() {
         {"diamondDrawerNearby", restore("", {{2, "use3", {"object8"}}, {3, "uuo3"}})},
         {"blackDrawerNearby", restore("", {{2, "bk", {"object12"}}, {3, "uuo4"}})},
         {"lampNearby", restore("", 5, "use1")},
+        {"wallNearby", {atFrame(2, {pictureOf("object2"), hideWhen("mmn", "v15")}), restore("", 2, "wlw")}},
         {"coinBoxNearby", restore("", 7, "use9", {"object13"})},
         {"plateNearby", restorePlate("")},
         {"pickUpNearby", pictureOf("")},

@@ -47,12 +47,17 @@ Action windowCopy() {
     return restore("window_mc.window_mc1", 2, "b4");
 }
 
+Action deskDrawerCopy() {
+    return restore("draw1_mc1", 2, "b1", {"stobj5"});
+}
+
 Action mirrorCopy() {
     return restore("mirror_mc", {{2, "b6"}, {3, "b7", {"stobj18"}}});
 }
 
+/// The picture, and its medallion: the note folded, then read, then spent on the mended picture.
 Action picture(const std::string& path) {
-    return restore(path, {{2, "a3"}, {3, "a18"}});
+    return {restore(path, {{2, "a3"}, {3, "a18"}}), restore(path + ".badge", {{2, "a2"}, {3, "a3"}})};
 }
 
 /// A drawer's lock can be looked at until it is open; from then on the drawer offers what it holds.
@@ -67,9 +72,8 @@ MainView mainView() {
         .hotspots = {"z1", "z2", "z3", "z5", "z6", "z9", "z11", "z14", "z19", "z21"},
         .restore = {shufflePicture(), picture("pzframe1"), when("a5", openClock()), pictureOf("stobj1"),
                     pictureOf("stobj6"), pictureOf("stobj15"), restore("bdraw.draw1_mc", 2, "a4", {"stobj3"}),
-                    cupboardCopy("bdraw.drawmmc1"), restore("draw1_mc1", 2, "b1", {"stobj5"}),
-                    restore("pzdraw1", 2, "a10", {"stobj8"}), restore("pzdraw2", 2, "a12", {"stobj11"}), windowCopy(),
-                    mirrorCopy()},
+                    cupboardCopy("bdraw.drawmmc1"), deskDrawerCopy(), restore("pzdraw1", 2, "a10", {"stobj8"}),
+                    restore("pzdraw2", 2, "a12", {"stobj11"}), windowCopy(), mirrorCopy()},
     };
 }
 
@@ -95,7 +99,8 @@ std::vector<CloseUp> closeUps() {
         {"z20", "bg1", target("hhit8")},
         {"z21",
          "bg1",
-         {link("door_hit1", "z20"), pictureOf("stobj1"), windowCopy(), mirrorCopy(), restore("door_mc1", 2, "a17")}},
+         {link("door_hit1", "z20"), pictureOf("stobj1"), deskDrawerCopy(), windowCopy(), mirrorCopy(),
+          restore("door_mc1", 2, "a17")}},
         {"z22", "bg1"},  // the lock of three signs
     };
 }

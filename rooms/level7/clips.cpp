@@ -6,6 +6,8 @@ namespace doors::rooms::level7 {
 
 namespace {
 
+constexpr int blankTile = 10;
+
 Action cabinet() {
     const Action light = runningLight({.gate = "gap7",
                                        .solveAfter = 200ms,
@@ -107,8 +109,10 @@ Classes classes() {
         {"nightstandCopy", {lampState(), pictureOf("thing1"), pictureOf("thing11")}},
         {"cabinetCopy",
          {when("use7", in("rot", {frame(3), numberTheRing()})), restore("rot", 2, "open1", {"thing3", "thing4"})}},
+        // The copies cannot follow the board's shuffle, so they show its tiles' blank backs.
         {"switchBoxCopy",
-         {switchBoxState(), when("open2", pictureOf("sw.thing5"), when("use2", shuffle("sw.swap2.s", 9)))}},
+         {switchBoxState(),
+          when("open2", pictureOf("sw.thing5"), when("use2", deal("sw.swap2.s", std::vector<int>(9, blankTile))))}},
         {"tableCopy", tableCopyState("tabb")},
         {"televisionCopy", televisionState("tv1")},
         {"pinkBoxCopy", restore("pik", 2, "open4", {"thing9"})},

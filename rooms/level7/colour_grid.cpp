@@ -7,6 +7,8 @@ namespace {
 
 enum Key { left = 1, up, right, down, carry };
 enum TileColour { red = 1, blue, green, purple };
+/// Of the swap key and the cursor.
+enum CarryLook { idle = 1, carrying };
 
 constexpr int columns = 4;
 constexpr int tileCount = 16;
@@ -44,6 +46,9 @@ private:
     void press(int key) {
         if (key == carry) {
             count_ = !count_;
+            const int look = count_ ? carrying : idle;
+            part("k5").gotoAndStop(look);
+            part("cursor").gotoAndStop(look);
             return;
         }
         Clip& from = part("s", stt_);

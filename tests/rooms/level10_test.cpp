@@ -91,6 +91,24 @@ TEST_F(Parlour, TheLetterBoardWantsAllFourTilesAndIsCompletedByWhicheverPartCome
     EXPECT_EQ(game.interstitials(), before + 1);
 }
 
+TEST_F(Parlour, TheTilesIconShowsTheLettersInHandAndNoneThatAreOnTheBoard) {
+    const auto shown = [&] {
+        std::string letters;
+        for (const char* letter : {"h", "e", "l", "o"}) {
+            const Clip& tile = player.room().bar().icon(letterTiles).child(letter);
+            if (tile.visible() && tile.alpha() > 0) letters += letter;
+        }
+        return letters;
+    };
+    player.playUntil("v27");
+    EXPECT_EQ(shown(), "ho");
+    player.playUntil("v22");
+    EXPECT_EQ(shown(), "helo");
+    player.playUntil("use18");
+    player.use(letterTiles, "hitobj20");
+    EXPECT_EQ(shown(), "hlo");
+}
+
 TEST_F(Parlour, TheCasketIsTurnedBackAtACloseAndKeptUntilItsTileIsTaken) {
     player.playUntil("kun1");
     player.closePanel();

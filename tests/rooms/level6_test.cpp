@@ -160,6 +160,51 @@ TEST_F(Office, TheSignCanBeSeenAgainUntilItsLockIsOpen) {
     EXPECT_FALSE(player.holds(binoculars));
 }
 
+TEST_F(Office, ThePicturesMedallionShowsTheNoteFoldedReadAndSpent) {
+    const auto medallions = [this] {
+        player.goTo("bg1");
+        const int far = player.clip("pzframe1.badge").frame();
+        player.goTo("z2");
+        return std::vector{far, player.clip("pzframe.badge").frame()};
+    };
+    player.playUntil("temp2");
+    EXPECT_EQ(medallions(), (std::vector{1, 1}));
+    player.playUntil("a2");
+    EXPECT_EQ(medallions(), (std::vector{2, 2}));
+    player.playUntil("a3");
+    EXPECT_EQ(medallions(), (std::vector{3, 3}));
+}
+
+TEST_F(Office, EveryViewThatShowsAThingShowsItAsItIs) {
+    struct Copy {
+        const char* view;
+        const char* path;
+    };
+    const std::vector<std::pair<const char*, std::vector<Copy>>> changes{
+        {"b1", {{"bg1", "draw1_mc1"}, {"z21", "draw1_mc1"}}},
+        {"a11", {{"bg1", "bdraw.drawmmc1"}, {"z3", "drawmmc1"}, {"z11", "drawmmc1"}}},
+        {"b4", {{"bg1", "window_mc.window_mc1"}, {"z19", "window_mc.window_mc1"}, {"z21", "window_mc.window_mc1"}}},
+    };
+    for (const auto& [flag, copies] : changes) {
+        player.playUntil(flag);
+        for (const Copy& copy : copies) {
+            player.goTo(copy.view);
+            EXPECT_EQ(player.clip(copy.path).frame(), 2) << copy.view << " " << copy.path;
+        }
+    }
+}
+
+TEST_F(Office, OnlyTheReaderBesideTheDoorLeadsToIt) {
+    player.goTo("z21");
+    const auto onDoor = [this](Point place) { return player.clip("door_mc1").toStage(place); };
+    for (const Point place : {Point{950, 360}, Point{1000, 340}, Point{950, 250}}) {  // letter slot, knob, poster
+        player.tapAt(onDoor(place));
+        EXPECT_EQ(view(), "z21");
+    }
+    player.tapAt(onDoor({1047, 349}));
+    EXPECT_EQ(view(), "z20");
+}
+
 TEST_F(Office, TheReaderHoldsThePlayerUntilTheScoreScreen) {
     player.playUntil("temp18");
     player.goTo("z20");

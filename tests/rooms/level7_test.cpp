@@ -71,6 +71,18 @@ TEST_F(Attic, TheGridsCursorStopsAtTheStartAndWrapsAtTheEnd) {
     }
 }
 
+TEST_F(Attic, TheSwapKeyAndTheCursorShowWhetherTheCursorCarries) {
+    player.playUntil("gap4");
+    player.goTo("zoom16");
+    for (const int look : {2, 1, 2}) {
+        player.tap("clrpuz6.k5");
+        EXPECT_EQ(player.clip("clrpuz6.k5").frame(), look);
+        EXPECT_EQ(player.clip("clrpuz6.cursor").frame(), look);
+    }
+    player.tap("clrpuz6.k3");
+    EXPECT_EQ(player.clip("clrpuz6.cursor").frame(), 2) << "the carry goes on along the move";
+}
+
 TEST_F(Attic, TheGridWantsTheLeafletReadAndThenACarryMove) {
     playWithout("obj13.mj", "gap4");
     player.goTo("zoom16");
@@ -108,6 +120,14 @@ TEST_F(Attic, ClosingTheRemoteControlDoesNotReplayItsBatteries) {
     EXPECT_EQ(player.room().bar().icon(deadRemote).frame(), 5);
     EXPECT_FALSE(player.clip("stop_mc").visible());
     EXPECT_TRUE(player.holds(deadRemote));
+}
+
+TEST_F(Attic, TheSwitchBoxsCopiesShowTheBoardsBlankBacksNotAShuffleOfTheirOwn) {
+    player.playUntil("use2");
+    for (const char* view : {"bg1", "zoom8", "zoom23", "zoom24"}) {
+        player.goTo(view);
+        for (int tile = 1; tile <= 9; ++tile) EXPECT_EQ(player.clip(numbered("sw.swap2.s", tile)).frame(), 10) << view;
+    }
 }
 
 TEST_F(Attic, TheLampCannotBeLeftWhileItsBulbGoesIn) {

@@ -1,7 +1,15 @@
 // Timers, scores and what is saved of them.
+#include <fcntl.h>
+#include <sys/file.h>
+
+#include <filesystem>
 #include <limits>
 
+#include "platform/store/file_store.h"
+#include "shell/languages.h"
+#include "shell/saved_progress.h"
 #include "shell_test.h"
+#include "tools/screen/process.h"
 
 namespace doors::shell {
 namespace {
@@ -130,6 +138,104 @@ TEST_F(Shell, WinningTheLastOpenLevelOpensTheNext) {
     restart();
     enter(2);
     EXPECT_EQ(game->shell().lev(), 2);
+}
+
+TEST_F(Shell, AStoredLanguageIsTakenWholeOrNotAtAll) {
+    const std::vector<Record> partial{
+        {{"strloc", "5"}, {"loc1", "Deutsche"}, {"loc2", 5.0}},
+        {{"strloc", 5.0}, {"loc1", "Deutsche"}, {"loc2", 4.0}},
+        {{"strloc", 5.0}, {"loc1", "english"}, {"loc2", 5.0}},
+        {{"strloc", 5.0}, {"loc1", "Deutsch"}, {"loc2", 5.0}},
+        {{"strloc", 5.0}, {"loc1", "Deutsche"}},
+        {{"strloc", 5.0}, {"loc2", 5.0}},
+        {{"loc1", "Deutsche"}, {"loc2", 5.0}},
+    };
+    for (const Record& record : partial) {
+        restart(record);
+        EXPECT_EQ(label("combobox"), "english");
+        EXPECT_EQ(clip("combobox.flag").label(), "en");
+        EXPECT_EQ(label("play_btn"), "play");
+    }
+    for (int number = 1; number <= languageCount; ++number) {
+        const Language& whole = language(number);
+        const double stored = number;
+        restart({{"strloc", stored}, {"loc1", std::string(whole.shownName)}, {"loc2", stored}});
+        EXPECT_EQ(label("combobox"), whole.shownName);
+        EXPECT_EQ(clip("combobox.flag").label(), whole.flag);
+    }
+}
+
+/// A copy of the game with a store of its own, as a second program on the same machine has.
+struct Copy {
+    explicit Copy(const std::filesystem::path& folder) : store(folder, settings::storeName) {}
+
+    void win(int level, LevelResult result) {
+        progress.result(level) = result;
+        saved.incFunc(level);
+    }
+    void choose(int number) {
+        progress.strloc = number;
+        progress.loc1 = language(number).shownName;
+        progress.loc2 = number;
+        saved.loadcook();
+    }
+
+    platform::FileStore store;
+    Progress progress;
+    SavedProgress saved{store, progress};
+};
+
+TEST(TwoCopies, NeitherErasesWhatTheOtherSaved) {
+    const ScratchFolder data;
+    Copy first(data.path());
+    first.progress.selectCnt = 3;
+    first.win(1, {100, 500});
+    Copy second(data.path());
+    Copy third(data.path());
+
+    second.win(2, {62500, 80});
+    second.win(6, {200, 250});
+    second.win(7, {400, 125});
+    third.choose(5);
+    first.win(2, {41666, 120});
+    first.win(4, {300, 166});
+
+    EXPECT_EQ(first.progress.result(2).gameScore, 62500);
+    EXPECT_EQ(first.progress.result(2).timeCount, 80);
+    EXPECT_EQ(first.progress.selectCnt, 8);
+    const Copy after(data.path());
+    EXPECT_EQ(after.progress.selectCnt, 8);
+    EXPECT_EQ(after.progress.strloc, 5);
+    for (const auto& [level, score, time] :
+         std::vector<std::array<int, 3>>{{1, 100, 500}, {2, 62500, 80}, {4, 300, 166}, {6, 200, 250}, {7, 400, 125}}) {
+        EXPECT_EQ(after.progress.result(level).gameScore, score) << level;
+        EXPECT_EQ(after.progress.result(level).timeCount, time) << level;
+    }
+}
+
+TEST(TwoCopies, WhatASaveCouldNotWriteWhileTheOtherSavedTheNextWrites) {
+    const ScratchFolder data;
+    Copy copy(data.path());
+    const auto whileLocked = [&](const std::function<void()>& play) {
+        const int other = ::open(data.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ASSERT_EQ(flock(other, LOCK_EX), 0);
+        testing::internal::CaptureStderr();
+        play();
+        EXPECT_NE(testing::internal::GetCapturedStderr(), "");
+        ::close(other);
+    };
+    copy.win(1, {100, 500});
+    whileLocked([&] {
+        copy.choose(5);
+        copy.win(2, {200, 250});
+    });
+    copy.win(3, {300, 166});
+    EXPECT_EQ(Copy(data.path()).progress.strloc, 5);
+    EXPECT_EQ(Copy(data.path()).progress.result(2).gameScore, 200);
+
+    whileLocked([&] { copy.win(4, {400, 125}); });
+    copy.choose(6);
+    EXPECT_EQ(Copy(data.path()).progress.result(4).gameScore, 400);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "platform/store/file_store.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,6 +28,9 @@ protected:
     void TearDown() override { fs::remove_all(folder); }
 
     FileStore open() const { return {folder, "Orrisk"}; }
+    static bool save(FileStore& store, const std::string& key, const Value& value) {
+        return store.flush([&] { store.set(key, value); });
+    }
     void write(const std::string& name, const std::string& bytes) const { std::ofstream(folder / name) << bytes; }
     std::string read(const std::string& name) const {
         return (std::ostringstream() << std::ifstream(folder / name).rdbuf()).str();
@@ -36,9 +41,10 @@ protected:
 
 TEST_F(FileStoreTest, KeepsWhatWasFlushedAndNothingElse) {
     FileStore store = open();
-    store.set("strloc", "日本語 \"JA\"");
-    store.set("selectCnt", 4.0);
-    store.flush();
+    store.flush([&] {
+        store.set("strloc", "日本語 \"JA\"");
+        store.set("selectCnt", 4.0);
+    });
     store.set("selectCnt", 5.0);
     store.set("loc1", 1.0);
 
@@ -56,17 +62,55 @@ TEST_F(FileStoreTest, ValuesOfOtherTypesAreAbsentAndTheRestIsKept) {
     EXPECT_EQ(store.get("kept"), Value(7.0));
 }
 
+TEST_F(FileStoreTest, AValueOutOfRangeIsAbsentAndTheRestIsKept) {
+    // Each is valid JSON, with a number that no double can hold or a text with half a surrogate pair.
+    const std::vector<std::string> members{
+        R"("a": 1e400)",      R"("a": -1e400)",     R"("a": )" + std::string(400, '9'), R"("a": [1, 1e400])",
+        R"("a": "\ud800")",   R"("a": "x\udc00y")", R"("a": "\ud800\ud800")",           R"("a": "\ud800\u0041")",
+        R"("a": "\ud800\n")", R"("a\ud800": 1)",
+    };
+    for (const std::string& member : members) {
+        write("Orrisk.json", "{" + member + R"(, "kept": "\\ud800 \ud83d\ude00"})");
+        const FileStore store = open();
+        EXPECT_EQ(store.get("a"), std::nullopt) << member;
+        EXPECT_EQ(store.get("kept"), Value("\\ud800 😀")) << member;
+        EXPECT_FALSE(fs::exists(folder / "Orrisk.json.bad1")) << member;
+    }
+}
+
+TEST_F(FileStoreTest, ALinkAtTheDraftsNameIsNeverFollowed) {
+    const fs::path data = folder / "data";
+    fs::create_directories(data);
+    write("target", "not the game's");
+    fs::create_symlink(folder / "target", data / "Orrisk.json.new");
+    FileStore store(data, "Orrisk");
+    save(store, "a", 1.0);
+    EXPECT_EQ(read("target"), "not the game's");
+    EXPECT_EQ(FileStore(data, "Orrisk").get("a"), Value(1.0));
+
+    fs::create_symlink(folder / "nothing", data / "Orrisk.json.new");
+    save(store, "a", 2.0);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(folder / "nothing")));
+    EXPECT_EQ(FileStore(data, "Orrisk").get("a"), Value(2.0));
+}
+
 TEST_F(FileStoreTest, EachBadFileIsSetAsideUnderANameOfItsOwn) {
     const std::vector<std::string> badFiles{
-        "",       R"({"a": 1, "b": )",       std::string("\xff\0\x01junk", 7),
-        "[1, 2]", std::string(200'000, '['), R"({"a": 1, "b": ")" + std::string(2'000'000, 'x') + "\"}",
+        "",
+        R"({"a": 1, "b": )",
+        std::string("\xff\0\x01junk", 7),
+        "[1, 2]",
+        std::string(200'000, '['),
+        R"({"a": 1e400, )",
+        R"({"a": "\ud800)",
+        R"({"a": "\ud80x"})",
+        R"({"a": 1, "b": ")" + std::string(2'000'000, 'x') + "\"}",
     };
     for (const std::string& bytes : badFiles) {
         write("Orrisk.json", bytes);
         FileStore store = open();
         EXPECT_EQ(store.get("a"), std::nullopt);
-        store.set("a", 2.0);
-        store.flush();
+        save(store, "a", 2.0);
         EXPECT_EQ(open().get("a"), Value(2.0));
     }
     for (std::size_t i = 0; i < badFiles.size(); ++i) {
@@ -78,22 +122,37 @@ TEST_F(FileStoreTest, EachBadFileIsSetAsideUnderANameOfItsOwn) {
 TEST_F(FileStoreTest, AFailedFlushSaysWhyAndTheNextTriesAgain) {
     write("data", "a file where the folder should be");
     FileStore store(folder / "data" / "game", "Orrisk");
-    store.set("a", 1.0);
     testing::internal::CaptureStderr();
-    store.flush();
+    EXPECT_FALSE(save(store, "a", 1.0));
     EXPECT_NE(testing::internal::GetCapturedStderr().find("Not a directory"), std::string::npos);
 
     fs::remove(folder / "data");
-    store.flush();
+    EXPECT_TRUE(store.flush([] {}));
     EXPECT_EQ(FileStore(folder / "data" / "game", "Orrisk").get("a"), Value(1.0));
+}
+
+TEST_F(FileStoreTest, ASaveWhileAnotherHoldsTheLockWaitsForTheNext) {
+    FileStore store = open();
+    const int other = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(flock(other, LOCK_EX), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(save(store, "a", 1.0));
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("lock"), std::string::npos);
+    EXPECT_EQ(store.get("a"), Value(1.0));
+    EXPECT_FALSE(fs::exists(folder / "Orrisk.json"));
+
+    ::close(other);
+    EXPECT_TRUE(save(store, "b", 2.0));
+    EXPECT_EQ(open().get("b"), Value(2.0));
 }
 
 TEST_F(FileStoreTest, KilledInMidSaveItLeavesTheOldRecordOrTheNew) {
     const auto filling = [](double round) { return std::string(8'000, 'x') + std::to_string(round); };
     const auto save = [&](FileStore& store, double round) {
-        store.set("round", round);
-        store.set("text", filling(round));
-        store.flush();
+        store.flush([&] {
+            store.set("round", round);
+            store.set("text", filling(round));
+        });
     };
     FileStore store = open();
     save(store, 0);

@@ -1,6 +1,7 @@
 // A device without window, sound or network. It notes what the game asks of it.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -19,7 +20,12 @@ public:
 
     std::optional<Value> get(std::string_view key) const override;
     void set(std::string_view key, Value value) override { record_[std::string(key)] = std::move(value); }
-    void flush() override { flushed_ = record_; }
+    bool flush(const std::function<void()>& change) override {
+        record_ = flushed_;
+        change();
+        flushed_ = record_;
+        return true;
+    }
     /// What a restart would find.
     const Record& flushed() const { return flushed_; }
 
