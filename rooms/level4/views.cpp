@@ -55,7 +55,7 @@ std::vector<CloseUp> closeUps() {
         {"s1", "bg1", offer("object1")},
         {"s2", "bg1", offer("object13")},
         {"s3", "bg1", restore("bookstand", bookStand)},
-        {"s4", "bg1", backWall()},
+        {"s4", "bg1", restore("mirrorclue", mirror)},
         {"s5", "bg1", offer("object4")},
         {"s6", "bg1", restore("pillow", pillow)},
         {"s10", "s4"},  // the arrows
@@ -63,17 +63,17 @@ std::vector<CloseUp> closeUps() {
         {"s13", "s12"},  // the drawer's lock
         {"s14", "bg1", restore("flowerpot", flowerPot)},
         {"s15", "bg1", {restore("dollframe", dollCase), chest(), offer("object13")}},
-        {"s17", "bg1", {restore("cupboard1", keyDoor), restore("lampcup", handleDoor), restore("mirrorclue", mirror)}},
+        {"s17", "bg1", {restore("cupboard1", keyDoor), restore("mirrorclue", mirror)}},
         {"s18", "bg1", offer("object2")},
         {"s20", "bg1", {restore("lampcup", handleDoor), restore("cup", keyDoor)}},
         {"s21",
          "bg1",
          {linkUntil("hita1", "s29", "openflower"), restore("numcup", numberDoor),
           linkUntil("hita2", "s22", "opencloth"), restore("flowercup", wreathDoor)}},
-        {"s22", "s21", chest()},  // the sliding puzzle
+        {"s22", "s21"},  // the sliding puzzle, on the wreath door
         {"s25", "bg1", {cupboard(), restore("mirrorclue", mirror)}},
         {"s28", "s25", {restore("mirrorclue", mirror), restore("escapeway", window)}},
-        {"s29", "s21", chest()},  // the flower lock
+        {"s29", "s21"},  // the flower lock, on the other door
     };
 }
 

@@ -80,7 +80,12 @@ TEST_F(LacquerBedroom, ThePotCannotBeLeftUntilItIsDugOut) {
     }
     player.enterAfresh();
     EXPECT_TRUE(player.canTap("backbtn"));
-    EXPECT_TRUE(player.canTap("flowerpot.object6"));
+
+    // The tin is taken where it is drawn, and not in the strip of soil just above it.
+    player.tapAt({618, 222});
+    EXPECT_FALSE(player.holds(tin));
+    player.tap("flowerpot.object6");
+    EXPECT_TRUE(player.holds(tin));
 }
 
 TEST_F(LacquerBedroom, TheFloorAndTheLeavesAnswerOnlyInTheirTurn) {
