@@ -35,7 +35,7 @@ Examining examining();
 Classes classes();
 /// On the main view: the clock's case stands open and leads to its close-up.
 Action openClock();
-/// On the main view: draws the picture's next start position, and shows it on the copy there.
+/// On the main view: draws the picture's next start position, which its close-up deals.
 Action shufflePicture();
 /// The picture's tiles, which start from that position.
 Action pictureTiles();

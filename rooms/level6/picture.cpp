@@ -87,9 +87,6 @@ Action shufflePicture() {
             int place = 0;
             for (const int frame : scene.room.generateRandom(1, tileFrames)) flags.set(numbered(order, place++), frame);
         }
-        std::vector<int> frames = turningStart(flags);
-        for (const int frame : skyStart(flags)) frames.push_back(frame);
-        deal("pzframe1.f", frames)(scene);
     };
 }
 

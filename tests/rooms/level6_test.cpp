@@ -41,14 +41,13 @@ TEST_F(Office, NoPuzzleOpensBeforeItsClueHasBeenSeen) {
     EXPECT_EQ(game.interstitials(), 0);
 }
 
-TEST_F(Office, ThePictureStartsAsTheMainViewShowedIt) {
+// The close-up deals the tiles afresh at every visit, so the main view's copy shows none that could differ.
+TEST_F(Office, TheMainViewShowsNoOrderOfThePicturesTiles) {
     for (int visit = 0; visit < 6; ++visit) {
-        const std::vector<int> turning = frames("pzframe1.f", 1, 8);
-        const std::vector<int> sky = frames("pzframe1.f", 9, 11);
-        EXPECT_NE(turning, std::vector(8, 1));
+        EXPECT_EQ(player.room().clip().find("pzframe1.f1"), nullptr);
+        EXPECT_EQ(player.room().clip().find("pzframe1.f9"), nullptr);
         player.goTo("z2");
-        EXPECT_EQ(frames("pzframe.f", 1, 8), turning);
-        EXPECT_EQ(frames("pzframe.z", 1, 3), sky);
+        EXPECT_NE(frames("pzframe.f", 1, 8), std::vector(8, 1));
         player.goTo("bg1");
     }
 }
