@@ -131,5 +131,96 @@ TEST_P(EveryRoom, SuitsAFinger) {
     tour(player);
 }
 
+/// What the game lays over a room's view: what lies under it is lost to the player.
+struct Cover {
+    std::string name;
+    Box box;
+};
+
+std::vector<Cover> covers(Player& player) {
+    const rooms::Room& room = player.room();
+    std::vector<Cover> all{{"the options button", player.game().clip("options").box()},
+                           {"the bar", room.clip().child(room.plan().names.bar).box()},
+                           {"the banner", bannerBox}};
+    const bool closeUp = std::ranges::any_of(room.plan().closeUps,
+                                             [&](const rooms::CloseUp& view) { return view.label == room.view(); });
+    if (closeUp) all.push_back({"the back button", room.guards().backButton().box()});
+    // The bar's pages run on above and below the stage, where nothing is seen.
+    for (Cover& cover : all) cover.box = cover.box.intersected(stageBox);
+    return all;
+}
+
+bool onEveryFrame(const Placement& placement, int frameCount) {
+    if (placement.poses.size() > 1) return false;
+    for (int frame = 1; frame <= frameCount; ++frame) {
+        if (!placement.frames.contains(frame)) return false;
+    }
+    return true;
+}
+
+/// Where a clip matters to the player now, on the stage: where a press reaches it; or, for a clip with a name or a
+/// class that code can send to another frame or give a text, around what it shows on this frame alone. Empty if
+/// nowhere.
+Box mattering(const Clip& clip, const Clip::Layer& held) {
+    if (clip.pressable()) return clip.box();
+    const bool addressed = !clip.name().empty() || (held.placement && !held.placement->className.empty());
+    if (!addressed) return {};
+    Box around = clip.field() ? clip.stageMatrix().map(clip.field()->box) : Box{};
+    if (clip.frameCount() == 1) return around;
+    for (const Clip::Layer& layer : clip.layers()) {
+        if (!layer.placement || onEveryFrame(*layer.placement, clip.frameCount())) continue;
+        if (!layer.clip) {
+            const Matrix place = clip.stageMatrix() * layer.placement->poseOn(clip.frame()).matrix;
+            around = around.united(place.map(layer.placement->shape->bounds()));
+        } else if (layer.clip->visible()) {
+            around = around.united(layer.clip->box());
+        }
+    }
+    return clip.symbol().mask ? around.intersected(clip.stageMatrix().map(*clip.symbol().mask)) : around;
+}
+
+/// What fills the view, such as a light over it or a door seen close, is seen whatever lies over its edges.
+bool fillsTheView(const Box& box) {
+    const Box seen = box.intersected(stageBox);
+    return seen.width * seen.height > stageBox.width * stageBox.height / 2;
+}
+
+struct Mattering {
+    std::string name;
+    Box box;
+};
+
+/// The room drawing's clips that matter, and where, leaving out the parts that the framework lays over it.
+void collectMattering(const Clip& holder, bool isRoom, std::vector<Mattering>& found) {
+    for (const Clip::Layer& layer : holder.layers()) {
+        if (!layer.clip || !layer.clip->visible() || (isRoom && !layer.placement)) continue;
+        const Box box = mattering(*layer.clip, layer);
+        if (!box.empty() && !fillsTheView(box)) {
+            const bool named = !layer.clip->name().empty();
+            found.push_back({layer.clip->path() + (named ? "" : " (" + layer.placement->className + ")"), box});
+        }
+        collectMattering(*layer.clip, false, found);
+    }
+}
+
+TEST_P(EveryRoom, KeepsWhatMattersClearOfTheButtonsTheBarAndTheBanner) {
+    HeadlessGame game;
+    Player player(game, GetParam());
+    std::set<std::string> found;
+    player.onSight = [&](const std::string&) {
+        std::vector<Mattering> mattering;
+        collectMattering(player.room().clip(), true, mattering);
+        for (const Cover& cover : covers(player)) {
+            for (const auto& [name, box] : mattering) {
+                const std::string where = std::string(player.room().view()) + ": " + name + " under " + cover.name;
+                if (!box.overlaps(cover.box) || !found.insert(where).second) continue;
+                const Box both = box.intersected(cover.box);
+                ADD_FAILURE() << where << ", at " << both.x << "," << both.y << " " << both.width << "x" << both.height;
+            }
+        }
+    };
+    tour(player);
+}
+
 }  // namespace
 }  // namespace doors::walkthroughs
